@@ -1,0 +1,84 @@
+/* cardtable.h - the card table: CardEntry, CardSlot, IconRef, the card-data variables and
+ * the icon decoding from a card's 17-character attribute code line.
+ *
+ * The table and both slot arrays are plain process-wide arrays sized once per load; every
+ * string pointer of an entry points into the one block read from the card data file.
+ */
+#ifndef QV_CARDDB_CARDTABLE_H
+#define QV_CARDDB_CARDTABLE_H
+
+#include <cstdint>
+
+/* One 16x16 icon: image-list number in the low 16 bits, image index in the high 16 bits;
+ * 0 draws nothing. */
+typedef uint32_t IconRef;
+#define MAKE_ICONREF(list, image) ((IconRef)(((uint32_t)(image) << 16) | (uint32_t)(list)))
+#define ICONREF_LIST(ref) ((int)((ref) & 0xFFFF))
+#define ICONREF_IMAGE(ref) ((int)(((ref) >> 16) & 0xFFFF))
+
+/* Positions in the attribute code line. */
+#define CODE_LEN 17
+#define CODE_DESTINY 0
+#define CODE_TYPE 1
+#define CODE_SUBTYPE 2
+#define CODE_RARITY 9
+#define CODE_RARITY2 10
+#define CODE_SET 11
+#define CODE_SIDE 12
+#define CODE_FLAG 13
+#define CODE_SPECIAL 14
+#define CODE_DESTINY2 15
+#define CODE_FIRSTSET 16
+
+struct CardEntry {
+    const char *pszCode;     /* 17-character attribute code line */
+    const char *pszName;     /* title, a blank, uniqueness marks (0xB7 each, or 0xD7) */
+    const char *pszLore;
+    const char *pszGameText;
+    int fLoaded;             /* 1 for a card read from the card data file */
+    char szValue[8];         /* value as text, "---" when none */
+    float flValue;           /* value as a number, 0 when none */
+    int nRank;               /* position in the current sort order */
+    IconRef iconType;
+    IconRef iconDestiny1;
+    IconRef iconDestiny2;
+    IconRef iconRarity;
+    IconRef iconSet;
+    IconRef iconExtra1;
+    IconRef iconExtra2;
+    IconRef iconExtra3;
+};
+typedef CardEntry *CardTable;
+
+struct CardSlot {
+    int iCard;               /* index in the card table */
+    int nDeckQty;            /* deck quantity (combined count while white-border combining) */
+    int nOwnQty;             /* this printing's own count while combining is on */
+    int nBinderQty;          /* binder (collection) quantity */
+    int fVisible;            /* 1 while the card belongs to the visible list */
+};
+
+/* Capacity of the table before the first load; the import sets it per load. */
+#define DEFAULT_MAX_CARDS 10000
+/* Capacity granted per spoiler file found. */
+#define CARDS_PER_SPOILER_FILE 640
+
+extern CardEntry *g_pCards;     /* g_nMaxCards entries */
+extern int g_nMaxCards;
+extern int g_nCards;            /* cards loaded, in card data file order */
+extern CardSlot *g_pSlots;      /* list order; first g_nVisible are the visible list */
+extern int g_nVisible;
+extern CardSlot *g_pWorkSlots;  /* work area of the deck statistics */
+extern char *g_pCardText;       /* the card data file image */
+
+/* Fills the eight IconRef fields of loaded card iCard from its code line. */
+void DecodeCardIcons(int iCard);
+
+/* Allocates the table and both slot arrays for nMaxCards cards (all zero), releasing any
+ * previous ones, and sets g_nMaxCards.  Returns 0 when memory is short (nothing is left
+ * allocated then).  Frees nothing of g_pCardText. */
+int AllocCardTables(int nMaxCards);
+/* Releases the table and both slot arrays (the tables only; the text is FreeCardData's). */
+void FreeCardTables(void);
+
+#endif /* QV_CARDDB_CARDTABLE_H */

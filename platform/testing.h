@@ -1,0 +1,100 @@
+/* testing.h - hooks of the layer for tests: headless start, scripted answers to message
+ * boxes and common dialogs, a hook called when a dialog opens, and a record of what a
+ * device context drew.  Only tests (and the end-to-end driver) include this header; with no
+ * hook set the layer behaves as for a person at the screen.
+ */
+#ifndef QV_PLATFORM_TESTING_H
+#define QV_PLATFORM_TESTING_H
+
+#include <functional>
+#include <string>
+#include <vector>
+#include "win32.h"
+
+/* Creates the layer's application object without showing anything.  Safe to call once per
+ * process before any window is made; tests call it from their main(). */
+void QvStartHeadless(int argc, char **argv);
+
+/* Runs queued messages and Qt events until none is left (no waiting), as the message loop
+ * would between two user actions.  Returns the number of messages dispatched. */
+int QvPumpMessages(void);
+
+/* Puts the layer back to its start state between tests: destroys every window, forgets
+ * registered classes, queued messages, scripted answers, hooks and drawing records. */
+void QvResetLayer(void);
+
+/* ---- message boxes ------------------------------------------------------------------ */
+struct QvMessageBoxCall {
+    HWND owner;
+    std::string text;      /* Windows-1252 bytes, as passed */
+    std::string caption;
+    UINT type;
+};
+/* Answers for the next MessageBoxA calls, in order (IDOK, IDYES, IDNO, IDCANCEL, ...).
+ * When no scripted answer is left a message box answers its default button (the first
+ * button, or the one MB_DEFBUTTONn names) without showing anything, while headless. */
+void QvScriptMessageBoxAnswers(const std::vector<int> &answers);
+/* Every message box shown since the last reset or clear, in order. */
+const std::vector<QvMessageBoxCall> &QvMessageBoxLog(void);
+void QvClearMessageBoxLog(void);
+
+/* ---- dialogs ------------------------------------------------------------------------ */
+/* Called right after a dialog (modal or modeless) has handled WM_INITDIALOG, with the
+ * dialog's handle and its template number.  For a modal dialog the hook drives it (sends
+ * messages, sets control texts, clicks buttons with SendMessageA(hDlg, WM_COMMAND, ...))
+ * and the dialog must have called EndDialog when the hook returns, or the layer ends it
+ * with IDCANCEL so that no test ever waits.  Pass an empty function to remove the hook. */
+void QvSetDialogHook(std::function<void(HWND hDlg, int templateId)> hook);
+
+/* Scripted results of the common dialogs.  Each call of GetOpenFileNameA/GetSaveFileNameA
+ * takes the next entry: a path fills lpstrFile (and lpstrFileTitle) and returns TRUE; an
+ * empty string means the user cancelled (returns FALSE).  With none left, they cancel. */
+void QvScriptFileDialogAnswers(const std::vector<std::string> &paths);
+/* PrintDlgA: TRUE prints to a PDF file at pdfPath (the printer DC is real); FALSE cancels. */
+void QvScriptPrintDialog(bool accept, const std::string &pdfPath);
+
+/* ---- popup menus -------------------------------------------------------------------- */
+/* The command TrackPopupMenu reports next (0 = the menu was dismissed). */
+void QvScriptPopupMenuAnswers(const std::vector<int> &commands);
+
+/* ---- drawing record ----------------------------------------------------------------- */
+enum QvDrawKind { QV_DRAW_TEXT, QV_DRAW_FILL, QV_DRAW_ICON, QV_DRAW_LINE, QV_DRAW_RECT };
+struct QvDrawOp {
+    QvDrawKind kind;
+    HWND hwnd;             /* window painted on; NULL for a memory, info or printer DC */
+    int x, y;              /* TEXT/ICON: reference point in logical units as passed */
+    RECT rc;               /* FILL/RECT: rectangle as passed; TEXT: the text's cell */
+    std::string text;      /* TEXT: the bytes drawn */
+    COLORREF color;        /* TEXT: text colour; FILL: brush colour */
+    COLORREF bkColor;      /* TEXT: background colour */
+    int bkMode;            /* TEXT: OPAQUE or TRANSPARENT */
+    UINT align;            /* TEXT: text alignment flags */
+    int imageList;         /* ICON: index of the image list among those loaded (-1 unknown) */
+    HIMAGELIST himl;       /* ICON: the list */
+    int image;             /* ICON: image index */
+    std::string fontFace;  /* TEXT: face of the selected font */
+    int fontHeight;        /* TEXT: lfHeight of the selected font */
+    int fontWeight;        /* TEXT: lfWeight of the selected font */
+};
+/* Starts recording every drawing call on every device context; each call clears the record. */
+void QvStartDrawRecord(void);
+void QvStopDrawRecord(void);
+const std::vector<QvDrawOp> &QvDrawRecord(void);
+
+/* Paints a window now, synchronously, through its WM_PAINT with the given update rectangle
+ * (NULL = the whole client area) and returns after EndPaint. */
+void QvPaintNow(HWND hwnd, const RECT *update);
+
+/* ---- screen ------------------------------------------------------------------------- */
+/* Makes HORZRES/VERTRES of the display (and SM_CXSCREEN/SM_CYSCREEN) report this size,
+ * as on a screen of that resolution.  0, 0 returns to the real screen. */
+void QvSetScreenSize(int width, int height);
+
+/* ---- clipboard ---------------------------------------------------------------------- */
+std::string QvClipboardText(void);
+
+/* ---- keyboard ----------------------------------------------------------------------- */
+/* Makes GetKeyState report these virtual keys as held down (for Shift/Ctrl in tests). */
+void QvSetKeysDown(const std::vector<int> &vkeys);
+
+#endif /* QV_PLATFORM_TESTING_H */
