@@ -37,6 +37,7 @@ struct RcDialog {
     int menuId;            /* 0 when none */
     const RcDialogItem *items;
     int nItems;
+    const char *className; /* CLASS statement; "" when none */
 };
 
 /* One menu item, flattened in script order.  A POPUP has MF_POPUP and is followed by its
@@ -52,12 +53,14 @@ struct RcMenu {
     int id;
     const RcMenuItem *items;
     int nItems;
+    const char *name;      /* non-NULL when the script names the menu by a string */
 };
 
 struct RcAccelTable {
     int id;
     const ACCEL *items;    /* fVirt holds FVIRTKEY, FSHIFT, FCONTROL, FALT, FNOINVERT */
     int nItems;
+    const char *name;      /* non-NULL when the script names the table by a string */
 };
 
 /* ICON and BITMAP statements: the file's bytes, embedded at build time. */
@@ -66,6 +69,7 @@ struct RcBinary {
     int type;              /* IMAGE_BITMAP or IMAGE_ICON */
     const unsigned char *data;
     size_t size;
+    const char *name;      /* non-NULL when the script names the image by a string */
 };
 
 struct RcString {

@@ -441,6 +441,7 @@ typedef struct _DOCINFOA {
 #define LBS_WANTKEYBOARDINPUT 0x0400L
 #define LBS_EXTENDEDSEL 0x0800L
 #define LBS_DISABLENOSCROLL 0x1000L
+#define LBS_NOSEL 0x4000L
 #define LBS_STANDARD (LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER)
 
 /* button styles */
@@ -484,6 +485,7 @@ typedef struct _DOCINFOA {
 #define SS_SUNKEN 0x00001000L
 
 /* scroll bar style */
+#define SBS_HORZ 0x0000L
 #define SBS_VERT 0x0001L
 
 /* ---- control messages and notifications --------------------------------------------- */
@@ -911,9 +913,20 @@ typedef struct _DOCINFOA {
 #define ERROR_FILE_NOT_FOUND 2L
 #define ERROR_PATH_NOT_FOUND 3L
 #define ERROR_ACCESS_DENIED 5L
+#define ERROR_INVALID_HANDLE 6L
 #define ERROR_NOT_ENOUGH_MEMORY 8L
+#define ERROR_NOT_SAME_DEVICE 17L
 #define ERROR_NO_MORE_FILES 18L
+#define ERROR_GEN_FAILURE 31L
+#define ERROR_SHARING_VIOLATION 32L
+#define ERROR_FILE_EXISTS 80L
 #define ERROR_INVALID_PARAMETER 87L
+#define ERROR_DISK_FULL 112L
+#define ERROR_INSUFFICIENT_BUFFER 122L
+#define ERROR_INVALID_NAME 123L
+#define ERROR_NOT_LOCKED 158L
+#define ERROR_ALREADY_EXISTS 183L
+#define ERROR_DIRECTORY 267L
 #define ERROR_CANCELLED 1223L
 
 /* ---- entry point: the application defines this; the layer's main() calls it -------- */

@@ -7,6 +7,8 @@
 int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QV_SOURCE_DIR", QV_SOURCE_DIR_DEFAULT, 0);
+    setenv("QV_TEST_DATA", QV_TEST_DATA_DEFAULT, 0);
     ::testing::InitGoogleTest(&argc, argv);
     QvStartHeadless(argc, argv);
     return RUN_ALL_TESTS();

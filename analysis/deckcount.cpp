@@ -1,0 +1,268 @@
+/* deckcount.cpp - the counting and formatting routines of the deck statistics: counts,
+ * sums and ranges of code-line positions over the visible list, the draw and hand chances,
+ * and the tally of the cards with a deck quantity that a refresh counts over.
+ *
+ * Sums are 32-bit and wrap like the program's plain int sums always did; they are done in
+ * unsigned arithmetic so that a wrap is well defined.  The average of a range and the
+ * per-mille chances are computed in 64 bits so that no quantity read from a file can make
+ * them trap or overflow. */
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include "analysis/deckstats.h"
+#include "carddb/cardtable.h"
+#include "shell/globals.h"
+
+TallyEntry *g_pTally = nullptr;
+int g_nTally = 0;
+static int s_nTallyAlloc = 0;
+
+/* True when code line pszCode has type letter type (or type is '*') and subtype sub (or
+ * sub is '*', or sub is 'z' and the subtype is 'I' or 'R'). */
+static inline bool CodeMatches(const char *pszCode, char type, char sub)
+{
+    if (type != '*' && pszCode[1] != type)
+        return false;
+    char s = pszCode[2];
+    return sub == '*' || s == sub || (sub == 'z' && (s == 'I' || s == 'R'));
+}
+
+/* Value of a character in a sum: 'Y' 1, '0'..'>' 0..14, anything else 0. */
+static inline int SumValueOf(char c)
+{
+    if (c == 'Y')
+        return 1;
+    if (c >= '0' && c <= '>')
+        return c - '0';
+    return 0;
+}
+
+/* Value of a character in a range: a digit, or 0. */
+static inline int DigitValueOf(char c)
+{
+    return (c >= '0' && c <= '9') ? c - '0' : 0;
+}
+
+/* Running low, high, quantity and weighted sum of a range. */
+struct RangeAcc {
+    int low, high;
+    uint32_t q, w;
+};
+
+static inline void RangeAdd(RangeAcc *acc, int qty, int v)
+{
+    if (v < acc->low)
+        acc->low = v;
+    if (v > acc->high)
+        acc->high = v;
+    acc->q += (uint32_t)qty;
+    acc->w += (uint32_t)qty * (uint32_t)v;
+}
+
+/* Writes the range text of acc in the style g_idRange. */
+static void FormatRangeText(const RangeAcc *acc, char *out)
+{
+    int low = acc->low, high = acc->high;
+    int32_t q = (int32_t)acc->q, w = (int32_t)acc->w;
+    long long a;
+    if (q != 0) {
+        a = (long long)w * 10 / q;
+    } else {
+        low = 0;
+        a = 0;
+    }
+    if (low == high) {
+        snprintf(out, STATS_TEXT_MAX, "%i", low);
+        return;
+    }
+    switch (g_idRange) {
+    case RANGE_LOW_AVG_HIGH:
+        snprintf(out, STATS_TEXT_MAX, "%i/%lld.%lld/%i", low, a / 10, a % 10, high);
+        break;
+    case RANGE_LOW_HIGH:
+        snprintf(out, STATS_TEXT_MAX, "%i > %i", low, high);
+        break;
+    case RANGE_AVERAGE:
+        snprintf(out, STATS_TEXT_MAX, "%lld.%lld", a / 10, a % 10);
+        break;
+    default:
+        snprintf(out, STATS_TEXT_MAX, "-");
+        break;
+    }
+}
+
+bool MatchesTypeSub(const CardEntry *pCard, char type, char sub)
+{
+    return CodeMatches(pCard->pszCode, type, sub);
+}
+
+/* Sum of nDeckQty over the visible slots whose code line holds ch at pos.  A slot with
+ * quantity 0 adds nothing, so its card is not even looked at. */
+int CountCodeChar(char ch, int pos)
+{
+    uint32_t sum = 0;
+    for (int i = 0; i < g_nVisible; i++) {
+        int qty = g_pSlots[i].nDeckQty;
+        if (qty != 0 && g_pCards[g_pSlots[i].iCard].pszCode[pos] == ch)
+            sum += (uint32_t)qty;
+    }
+    return (int32_t)sum;
+}
+
+/* Sum of nDeckQty over the visible slots holding ch1 at pos1 and ch2 at pos2. */
+int CountCodePair(char ch1, int pos1, char ch2, int pos2)
+{
+    uint32_t sum = 0;
+    for (int i = 0; i < g_nVisible; i++) {
+        int qty = g_pSlots[i].nDeckQty;
+        if (qty == 0)
+            continue;
+        const char *code = g_pCards[g_pSlots[i].iCard].pszCode;
+        if (code[pos1] == ch1 && code[pos2] == ch2)
+            sum += (uint32_t)qty;
+    }
+    return (int32_t)sum;
+}
+
+/* Sum of quantity x character value at pos over the matching visible slots. */
+int SumCodeValues(char type, char sub, int pos)
+{
+    uint32_t sum = 0;
+    for (int i = 0; i < g_nVisible; i++) {
+        int qty = g_pSlots[i].nDeckQty;
+        if (qty == 0)
+            continue;
+        const char *code = g_pCards[g_pSlots[i].iCard].pszCode;
+        if (CodeMatches(code, type, sub))
+            sum += (uint32_t)qty * (uint32_t)SumValueOf(code[pos]);
+    }
+    return (int32_t)sum;
+}
+
+/* Range text of the digit at pos over the matching visible slots with a nonzero quantity;
+ * out must hold STATS_TEXT_MAX bytes. */
+void FormatCodeRange(char type, char sub, int pos, char *out)
+{
+    RangeAcc acc = {20, 0, 0, 0};
+    for (int i = 0; i < g_nVisible; i++) {
+        int qty = g_pSlots[i].nDeckQty;
+        if (qty == 0)
+            continue;
+        const char *code = g_pCards[g_pSlots[i].iCard].pszCode;
+        if (CodeMatches(code, type, sub))
+            RangeAdd(&acc, qty, DigitValueOf(code[pos]));
+    }
+    FormatRangeText(&acc, out);
+}
+
+/* Draw chance of n cards among total and the chance of at least one in a hand of eight,
+ * each "%i.%i" of a per-mille value truncated toward zero, or "---".  Returns 1 when the
+ * hand chance was computed (total of at least 8). */
+int FormatDrawOdds(int n, int total, char *draw, char *hand)
+{
+    if (total < 1) {
+        snprintf(draw, STATS_TEXT_MAX, "---");
+        snprintf(hand, STATS_TEXT_MAX, "---");
+        return 0;
+    }
+    long long d = (long long)((double)n / (double)total * 1000.0);
+    snprintf(draw, STATS_TEXT_MAX, "%lld.%lld", d / 10, d % 10);
+    if (total < 8) {
+        snprintf(hand, STATS_TEXT_MAX, "---");
+        return 0;
+    }
+    long long m = (long long)total - n;
+    double p = 1.0;
+    for (int k = 0; k < 8; k++)
+        p *= (double)(m - k) / (double)(total - k);
+    long long e = (long long)((1.0 - p) * 1000.0);
+    snprintf(hand, STATS_TEXT_MAX, "%lld.%lld", e / 10, e % 10);
+    return 1;
+}
+
+/* ---- the tally ------------------------------------------------------------------------ */
+
+/* Collects the visible slots with a nonzero quantity and copies the deck cards to the
+ * work slots; returns T.  Should memory for the tally run short, the tally keeps what fit
+ * (the deck list and T are complete all the same). */
+int BuildDeckTally(int *pnDeckCards)
+{
+    g_nTally = 0;
+    int nDeck = 0;
+    uint32_t total = 0;
+    for (int i = 0; i < g_nVisible; i++) {
+        const CardSlot *slot = &g_pSlots[i];
+        if (slot->nDeckQty == 0)
+            continue;
+        if (g_nTally == s_nTallyAlloc) {
+            int n = s_nTallyAlloc ? s_nTallyAlloc * 2 : 256;
+            TallyEntry *p = (TallyEntry *)realloc(g_pTally, (size_t)n * sizeof(TallyEntry));
+            if (p) {
+                g_pTally = p;
+                s_nTallyAlloc = n;
+            }
+        }
+        if (g_nTally < s_nTallyAlloc) {
+            TallyEntry *t = &g_pTally[g_nTally++];
+            const char *code = g_pCards[slot->iCard].pszCode;
+            int k = 0;
+            for (; k < CODE_LEN && code[k]; k++)
+                t->szCode[k] = code[k];
+            for (; k <= CODE_LEN; k++)
+                t->szCode[k] = '\0';
+            t->nQty = slot->nDeckQty;
+            t->iCard = slot->iCard;
+        }
+        if (slot->nDeckQty >= 1 && slot->fVisible != 0) {
+            if (g_pWorkSlots)
+                g_pWorkSlots[nDeck] = *slot;
+            nDeck++;
+            total += (uint32_t)slot->nDeckQty;
+        }
+    }
+    if (pnDeckCards)
+        *pnDeckCards = nDeck;
+    return (int32_t)total;
+}
+
+int TallyCountChar(char ch, int pos)
+{
+    uint32_t sum = 0;
+    for (int i = 0; i < g_nTally; i++)
+        if (g_pTally[i].szCode[pos] == ch)
+            sum += (uint32_t)g_pTally[i].nQty;
+    return (int32_t)sum;
+}
+
+int TallyCountPair(char ch1, int pos1, char ch2, int pos2)
+{
+    uint32_t sum = 0;
+    for (int i = 0; i < g_nTally; i++) {
+        const char *code = g_pTally[i].szCode;
+        if (code[pos1] == ch1 && code[pos2] == ch2)
+            sum += (uint32_t)g_pTally[i].nQty;
+    }
+    return (int32_t)sum;
+}
+
+int TallySumValues(char type, char sub, int pos)
+{
+    uint32_t sum = 0;
+    for (int i = 0; i < g_nTally; i++) {
+        const char *code = g_pTally[i].szCode;
+        if (CodeMatches(code, type, sub))
+            sum += (uint32_t)g_pTally[i].nQty * (uint32_t)SumValueOf(code[pos]);
+    }
+    return (int32_t)sum;
+}
+
+void TallyFormatRange(char type, char sub, int pos, char *out)
+{
+    RangeAcc acc = {20, 0, 0, 0};
+    for (int i = 0; i < g_nTally; i++) {
+        const char *code = g_pTally[i].szCode;
+        if (CodeMatches(code, type, sub))
+            RangeAdd(&acc, g_pTally[i].nQty, DigitValueOf(code[pos]));
+    }
+    FormatRangeText(&acc, out);
+}

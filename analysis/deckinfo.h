@@ -1,0 +1,61 @@
+/* deckinfo.h - the Deck Information window (dialog 326) and the deck statistics it shows:
+ * the dialog procedure, its refresh and layout, and the counting and formatting routines
+ * that every statistics view and every statistics report shares.
+ *
+ * All counts run over the visible list: the first g_nVisible slots of g_pSlots, in list
+ * order.  Code-line positions count from 0 (position 1 the type letter, 12 the side). */
+#ifndef QV_ANALYSIS_DECKINFO_H
+#define QV_ANALYSIS_DECKINFO_H
+
+#include "win32.h"
+#include "carddb/cardtable.h"
+
+/* Room a caller gives FormatCodeRange and each text of FormatDrawOdds. */
+#define STATS_TEXT_MAX 64
+
+/* The edit-box font that the Card Information window and this dialog share: each window
+ * stores here the font it made last (defined with the dialog, deckinfo_dlg.cpp). */
+extern HFONT g_hfontEdit;
+
+/* The dialog procedure of the modeless Deck Information dialog (template 326), created
+ * once at start-up with the main window as owner. */
+INT_PTR CALLBACK DeckInfoDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam);
+
+/* Rebuilds the current statistics view (g_idStatsView) in the dialog.  Returns 1 after
+ * filling the list, 0 when it stopped early (Find Results view, Deck Notes view, empty
+ * visible list) or hDlg is NULL (then it does nothing at all). */
+int RefreshDeckInfo(HWND hDlg);
+
+/* Lays out the dialog: caption strip on top (g_nRowHeight high), below it the notes edit
+ * when fNotes is set, else the list; the other one is shrunk to nothing.  Copies the
+ * dialog's window rectangle into g_rcStats.  Does nothing for a NULL window. */
+void LayoutDeckInfo(HWND hDlg, int fNotes);
+
+/* Sum of nDeckQty over the visible slots whose code line holds ch at pos. */
+int CountCodeChar(char ch, int pos);
+
+/* Sum of nDeckQty over the visible slots whose code line holds ch1 at pos1 and ch2 at pos2
+ * (exact comparisons; '*' is an ordinary character here). */
+int CountCodePair(char ch1, int pos1, char ch2, int pos2);
+
+/* Sum of nDeckQty x value of the character at pos over the visible slots with a nonzero
+ * deck quantity matching type and sub.  Values: 'Y' is 1, '0'..'>' are 0..14, else 0. */
+int SumCodeValues(char type, char sub, int pos);
+
+/* Writes into out (STATS_TEXT_MAX bytes) the range text of the digit at pos over the
+ * visible slots with a nonzero deck quantity matching type and sub, in the range style
+ * g_idRange: "low/avg/high", "low > high" or "avg"; a single value when low equals high
+ * ("0" when nothing matches).  Non-digits count as 0. */
+void FormatCodeRange(char type, char sub, int pos, char *out);
+
+/* Writes the chance (percent, one decimal) that the top card of a deck of total cards is
+ * one of n cards into draw, and that a hand of eight holds at least one of them into hand
+ * (both STATS_TEXT_MAX bytes; "---" when not computable).  Returns 1 when the hand chance
+ * was computed, 0 otherwise. */
+int FormatDrawOdds(int n, int total, char *draw, char *hand);
+
+/* True when the card's type letter (position 1) is type or type is '*', and its subtype
+ * (position 2) is sub, or sub is '*', or sub is 'z' and the subtype is 'I' or 'R'. */
+bool MatchesTypeSub(const CardEntry *pCard, char type, char sub);
+
+#endif /* QV_ANALYSIS_DECKINFO_H */

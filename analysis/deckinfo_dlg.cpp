@@ -1,0 +1,172 @@
+/* deckinfo_dlg.cpp - the modeless Deck Information dialog (326): its dialog procedure, its
+ * layout, its font, the refresh that rebuilds the current statistics view in its list, and
+ * picking a row to select the card it names in the main window. */
+#include <cstdio>
+#include <cstdlib>
+#include "analysis/deckstats.h"
+#include "carddb/cardtable.h"
+#include "shell/cardlist.h"
+#include "shell/globals.h"
+
+HFONT g_hfontEdit = nullptr;
+
+/* The font this dialog made last (its controls use it). */
+static HFONT s_hfontDeckInfo = nullptr;
+
+/* Makes the list font by the current view options, stores it in g_hfontEdit and gives it
+ * to the caption strip, the list and the notes.  The previous font of this dialog is
+ * deleted when it is still the shared one (otherwise the other window replaced it and
+ * takes care of it). */
+static void SetDeckInfoFont(HWND hDlg)
+{
+    HDC hdc = GetDC(hDlg);
+    HFONT hfont = CreateScaledFont(hdc, "Arial", 100, g_fCompressed ? 90 : 100, g_fBold ? 1 : 0, TRUE);
+    ReleaseDC(hDlg, hdc);
+    HFONT hfontOld = s_hfontDeckInfo;
+    bool fOldShared = hfontOld && hfontOld == g_hfontEdit;
+    g_hfontEdit = hfont;
+    s_hfontDeckInfo = hfont;
+    SendDlgItemMessageA(hDlg, IDC_DECKINFO_CAPTION, WM_SETFONT, (WPARAM)hfont, TRUE);
+    SendDlgItemMessageA(hDlg, IDC_DECKINFO_LIST, WM_SETFONT, (WPARAM)hfont, TRUE);
+    SendDlgItemMessageA(hDlg, IDC_DECKINFO_NOTES, WM_SETFONT, (WPARAM)hfont, TRUE);
+    if (fOldShared)
+        DeleteObject(hfontOld);
+}
+
+/* Lays out the dialog: the caption strip across the top, below it the notes (fNotes) or
+ * the list; the other one shrinks to nothing.  Records the window rectangle in g_rcStats. */
+void LayoutDeckInfo(HWND hDlg, int fNotes)
+{
+    if (!hDlg)
+        return;
+    RECT rc;
+    GetClientRect(hDlg, &rc);
+    int w = rc.right - rc.left, h = rc.bottom - rc.top;
+    int hBelow = h - g_nRowHeight;
+    if (hBelow < 0)
+        hBelow = 0;
+    HWND hList = GetDlgItem(hDlg, IDC_DECKINFO_LIST);
+    HWND hNotes = GetDlgItem(hDlg, IDC_DECKINFO_NOTES);
+    MoveWindow(GetDlgItem(hDlg, IDC_DECKINFO_CAPTION), 0, 0, w, g_nRowHeight, TRUE);
+    MoveWindow(fNotes ? hNotes : hList, 0, g_nRowHeight, w, hBelow, TRUE);
+    MoveWindow(fNotes ? hList : hNotes, 0, 0, 0, 0, TRUE);
+    RECT rcBand = {0, 0, w, g_nRowHeight};
+    InvalidateRect(hDlg, &rcBand, TRUE);
+    GetWindowRect(hDlg, &g_rcStats);
+}
+
+/* Rebuilds the current view: title, caption strip "Cards: T" and the view's rows, keeping
+ * the list's top row.  Find Results is left alone; Deck Notes only sets its caption. */
+int RefreshDeckInfo(HWND hDlg)
+{
+    if (!hDlg)
+        return 0;
+    int idView = g_idStatsView;
+    if (idView == VIEW_FIND_RESULTS)
+        return 0;
+    SetWindowTextA(hDlg, StatsViewTitle(idView));
+    if (idView == VIEW_DECK_NOTES) {
+        SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, "Enter Deck Notes Here");
+        return 0;
+    }
+    HWND hList = GetDlgItem(hDlg, IDC_DECKINFO_LIST);
+    LRESULT iTop = SendMessageA(hList, LB_GETTOPINDEX, 0, 0);
+    if (g_nVisible == 0) {
+        SendMessageA(hList, LB_RESETCONTENT, 0, 0);
+        SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, "no cards");
+        return 0;
+    }
+    int nDeckCards = 0;
+    int T = BuildDeckTally(&nDeckCards);
+    SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(hList, LB_RESETCONTENT, 0, 0);
+    char caption[32];
+    snprintf(caption, sizeof caption, "Cards: %d", T);
+    SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, caption);
+    ResetStatsRows();
+    BuildStatsView(idView, T, nDeckCards);
+    int nRows = StatsRowCount();
+    for (int i = 0; i < nRows; i++)
+        SendMessageA(hList, LB_ADDSTRING, 0, (LPARAM)StatsRow(i));
+    SendMessageA(hList, LB_SETTOPINDEX, (WPARAM)iTop, 0);
+    SendMessageA(hList, WM_SETREDRAW, TRUE, 0);
+    return 1;
+}
+
+/* The window that receives the select message: the dialog's owner, the main window. */
+static HWND DeckInfoOwner(HWND hDlg)
+{
+    HWND hOwner = GetWindow(hDlg, GW_OWNER);
+    if (!hOwner)
+        hOwner = GetParent(hDlg);
+    return hOwner ? hOwner : g_hMainWnd;
+}
+
+/* A row of the list was picked: when it names a card, select that card in the main window. */
+static void OnDeckInfoPick(HWND hDlg)
+{
+    if (g_idStatsView == VIEW_DECK_NOTES)
+        return;
+    HWND hList = GetDlgItem(hDlg, IDC_DECKINFO_LIST);
+    LRESULT iRow = SendMessageA(hList, LB_GETCURSEL, 0, 0);
+    if (iRow < 0)
+        return;
+    LRESULT cch = SendMessageA(hList, LB_GETTEXTLEN, (WPARAM)iRow, 0);
+    if (cch < 0)
+        return;
+    char *row = (char *)malloc((size_t)cch + 1);
+    if (!row)
+        return;
+    row[0] = '\0';
+    SendMessageA(hList, LB_GETTEXT, (WPARAM)iRow, (LPARAM)row);
+    row[cch] = '\0';
+    int i = FindPickedCard(row, g_idStatsView);
+    free(row);
+    if (i >= 0)
+        SendMessageA(DeckInfoOwner(hDlg), WM_USER, (WPARAM)i, 0);
+}
+
+/* WM_INITDIALOG: place the dialog, give the controls the font, hide the notes, fill the
+ * current view.  The notes take text of any length. */
+static void OnDeckInfoInit(HWND hDlg)
+{
+    MoveWindow(hDlg, g_rcStats.left, g_rcStats.top, g_rcStats.right - g_rcStats.left,
+               g_rcStats.bottom - g_rcStats.top, TRUE);
+    SetDeckInfoFont(hDlg);
+    SendDlgItemMessageA(hDlg, IDC_DECKINFO_NOTES, EM_SETLIMITTEXT, 0, 0);
+    MoveWindow(GetDlgItem(hDlg, IDC_DECKINFO_NOTES), 0, 0, 0, 0, TRUE);
+    RefreshDeckInfo(hDlg);
+}
+
+INT_PTR CALLBACK DeckInfoDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_INITDIALOG:
+        OnDeckInfoInit(hDlg);
+        return TRUE;
+    case WM_MOVE:
+        GetWindowRect(hDlg, &g_rcStats);
+        return FALSE;
+    case WM_SIZE:
+        LayoutDeckInfo(hDlg, g_idStatsView == VIEW_DECK_NOTES);
+        return FALSE;
+    case WM_CLOSE:
+        DestroyWindow(hDlg);
+        return TRUE;
+    case WM_DESTROY:
+        if (g_hDeckInfo == hDlg)
+            g_hDeckInfo = NULL;
+        return FALSE;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == LBN_SELCHANGE)
+            OnDeckInfoPick(hDlg);
+        return FALSE;
+    case WM_USER:
+        if (wParam == 1)
+            SetDeckInfoFont(hDlg);
+        else
+            SetFocus(GetDlgItem(hDlg, IDC_DECKINFO_NOTES));
+        return TRUE;
+    }
+    return FALSE;
+}

@@ -1,0 +1,298 @@
+/* deckviews.cpp - the deck-level statistics views of the Deck Information window (Deck
+ * Detail, Deck Summary, Deck Destiny, Set Statistics, Card Probabilities), the view titles,
+ * and finding the card a picked row names. */
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include "analysis/deckstats.h"
+#include "carddb/cardtable.h"
+#include "carddb/setlist.h"
+#include "shell/globals.h"
+
+const char *StatsViewTitle(int idView)
+{
+    switch (idView) {
+    case VIEW_DECK_DETAIL: return "Deck Detail";
+    case VIEW_DECK_SUMMARY: return "Deck Summary";
+    case VIEW_DESTINY: return "Deck Destiny";
+    case VIEW_SET_STATS: return "Set Statistics";
+    case VIEW_PROBABILITIES: return "Card Probabilities";
+    case VIEW_CHARACTERS: return "Character Statistics";
+    case VIEW_LOCATIONS: return "Location Statistics";
+    case VIEW_SHIPS: return "Ship/Vehicle Statistics";
+    case VIEW_INTERRUPTS: return "Interrupt/Effect Statistics";
+    case VIEW_WEAPONS: return "Weapon/Device Statistics";
+    case VIEW_DECK_NOTES: return "Deck Notes";
+    default: return "Deck Information";
+    }
+}
+
+void BuildStatsView(int idView, int T, int nDeckCards)
+{
+    switch (idView) {
+    case VIEW_DECK_DETAIL: BuildDeckDetail(nDeckCards); break;
+    case VIEW_DECK_SUMMARY: BuildDeckSummary(T); break;
+    case VIEW_DESTINY: BuildDeckDestiny(T); break;
+    case VIEW_SET_STATS: BuildSetStatistics(); break;
+    case VIEW_PROBABILITIES: BuildCardProbabilities(T); break;
+    case VIEW_CHARACTERS: BuildCharacterStats(); break;
+    case VIEW_LOCATIONS: BuildLocationStats(); break;
+    case VIEW_SHIPS: BuildShipStats(); break;
+    case VIEW_INTERRUPTS: BuildInterruptStats(); break;
+    case VIEW_WEAPONS: BuildWeaponStats(); break;
+    default: break;
+    }
+}
+
+/* Deck Detail: a header, then quantity and name of each deck card (from the work slots). */
+void BuildDeckDetail(int nDeckCards)
+{
+    AddStatsRow("number\tcard");
+    for (int k = 0; k < nDeckCards; k++) {
+        const CardSlot *slot = &g_pWorkSlots[k];
+        char prefix[16];
+        snprintf(prefix, sizeof prefix, "%d\t", slot->nDeckQty);
+        AddCardRefRow(prefix, g_pCards[slot->iCard].pszName, slot->iCard);
+    }
+}
+
+/* Deck Summary: sides, the overall destiny range, and count, destiny range and chances
+ * of each card type. */
+void BuildDeckSummary(int T)
+{
+    static const struct {
+        char type;
+        const char *fmt;
+    } rows[] = {
+        {'L', "location\t%li\t%s\t%s\t%s"}, {'C', "char.\t%li\t%s\t%s\t%s"},
+        {'R', "creature\t%li\t%s\t%s\t%s"}, {'S', "starship\t%li\t%s\t%s\t%s"},
+        {'V', "vehicle\t%li\t%s\t%s\t%s"}, {'I', "interrupt\t%li\t%s\t%s\t%s"},
+        {'E', "effect\t%li\t%s\t%s\t%s"}, {'W', "weapon\t%li\t%s\t%s\t%s"},
+        {'D', "device\t%li\t%s\t%s\t%s"}, {'N', "event\t%li\t%s\t%s\t%s"},
+        {'J', "jedi test\t%li\t%s\t%s\t%s"},
+    };
+    char range[STATS_TEXT_MAX], draw[STATS_TEXT_MAX], hand[STATS_TEXT_MAX];
+    int light = TallyCountChar('l', CODE_SIDE);
+    AddStatsRowF("%d light side\t%d dark side", light, (int32_t)((uint32_t)T - (uint32_t)light));
+    TallyFormatRange('*', '*', CODE_DESTINY, range);
+    AddStatsRowF("destiny: %s", range);
+    AddStatsRow("type\tnumber\tdestiny\tdraw\thand");
+    for (const auto &row : rows) {
+        int n = TallyCountChar(row.type, CODE_TYPE);
+        TallyFormatRange(row.type, '*', CODE_DESTINY, range);
+        FormatDrawOdds(n, T, draw, hand);
+        AddStatsRowF(row.fmt, (long)n, range, draw, hand);
+    }
+}
+
+/* Deck Destiny: the overall range, then count and chances of destinies 0 to 7. */
+void BuildDeckDestiny(int T)
+{
+    char range[STATS_TEXT_MAX], draw[STATS_TEXT_MAX], hand[STATS_TEXT_MAX];
+    TallyFormatRange('*', '*', CODE_DESTINY, range);
+    AddStatsRowF("Destiny: %s", range);
+    AddStatsRow("destiny\tnumber\tdraw\thand");
+    for (int k = 0; k <= 7; k++) {
+        int n = TallyCountChar((char)('0' + k), CODE_DESTINY);
+        FormatDrawOdds(n, T, draw, hand);
+        AddStatsRowF("%d\t%li\t%s\t%s", k, (long)n, draw, hand);
+    }
+}
+
+/* Asks the processor to start loading p: the passes over the whole visible list read the
+ * cards in list order, which is scattered through memory, so they fetch a few cards ahead. */
+#if defined(__GNUC__)
+#define PREFETCH(p) __builtin_prefetch(p)
+#else
+#define PREFETCH(p) ((void)0)
+#endif
+#define PREFETCH_AHEAD 16
+
+/* What Set Statistics needs of one visible slot, read from the card once. */
+struct SetCard {
+    const char *pszName;
+    float flValue;
+    int nQty;
+    int iCard;
+    unsigned char chSet;
+};
+
+/* Work buffers of Set Statistics, kept from one refresh to the next: the visible slots in
+ * list order, and their list indices grouped by set letter (each group in list order). */
+static SetCard *s_pSetCards = nullptr;
+static int *s_pBySet = nullptr;
+static int s_nSetAlloc = 0;
+
+/* Set Statistics: per set the deck cards and the cards still needed, the estimated value of
+ * the deck and the value of the needed cards, then per set the list of needed cards.  One
+ * pass over the visible list reads every card once and groups the slots by set letter, so
+ * each set then reads only its own slots. */
+void BuildSetStatistics(void)
+{
+    int n = g_nVisible;
+    if (n > s_nSetAlloc) {
+        SetCard *pCards = (SetCard *)malloc((size_t)n * sizeof(SetCard));
+        int *pBy = (int *)malloc((size_t)n * sizeof(int));
+        if (!pCards || !pBy) {
+            free(pCards);
+            free(pBy);
+            return;
+        }
+        free(s_pSetCards);
+        free(s_pBySet);
+        s_pSetCards = pCards;
+        s_pBySet = pBy;
+        s_nSetAlloc = n;
+    }
+    int start[257] = {0};
+    for (int i = 0; i < n; i++) {
+        if (i + PREFETCH_AHEAD < n)
+            PREFETCH(&g_pCards[g_pSlots[i + PREFETCH_AHEAD].iCard]);
+        if (i + PREFETCH_AHEAD / 2 < n)
+            PREFETCH(g_pCards[g_pSlots[i + PREFETCH_AHEAD / 2].iCard].pszCode + CODE_SET);
+        const CardSlot *slot = &g_pSlots[i];
+        const CardEntry *card = &g_pCards[slot->iCard];
+        SetCard *sc = &s_pSetCards[i];
+        sc->pszName = card->pszName;
+        sc->flValue = card->flValue;
+        sc->nQty = slot->nDeckQty;
+        sc->iCard = slot->iCard;
+        sc->chSet = (unsigned char)card->pszCode[CODE_SET];
+        start[sc->chSet + 1]++;
+    }
+    for (int c = 0; c < 256; c++)
+        start[c + 1] += start[c];
+    int fill[256];
+    memcpy(fill, start, sizeof fill);
+    for (int i = 0; i < n; i++)
+        s_pBySet[fill[s_pSetCards[i].chSet]++] = i;
+
+    AddStatsRow("cards\tneed\tset");
+    float estimated = 0.0f, needed = 0.0f;
+    for (int r = 0; r < SET_LIST_ROWS; r++) {
+        unsigned char c = (unsigned char)g_aSetList[r][0];
+        if (c == 0)
+            continue;
+        uint32_t cards = 0;
+        int need = 0;
+        for (int k = start[c]; k < start[c + 1]; k++) {
+            const SetCard *sc = &s_pSetCards[s_pBySet[k]];
+            cards += (uint32_t)sc->nQty;
+            if (sc->nQty == 0) {
+                need++;
+                needed += sc->flValue;
+            } else {
+                estimated += sc->nQty * sc->flValue;
+            }
+        }
+        if (cards != 0 || need != 0)
+            AddStatsRowF("%li\t%d\t%s", (long)(int32_t)cards, need, g_aSetList[r] + 1);
+    }
+    AddStatsRow(" ");
+    AddStatsRowF("estimated value: %.2f", estimated);
+    AddStatsRowF("value of cards needed: %.2f", needed);
+    for (int r = 0; r < SET_LIST_ROWS; r++) {
+        unsigned char c = (unsigned char)g_aSetList[r][0];
+        if (c == 0 || start[c] == start[c + 1])
+            continue;
+        AddStatsRow(" ");
+        AddStatsRowF("%s cards needed:", g_aSetList[r] + 1);
+        int listed = 0;
+        for (int k = start[c]; k < start[c + 1]; k++) {
+            if (k + PREFETCH_AHEAD < start[c + 1])
+                PREFETCH(s_pSetCards[s_pBySet[k + PREFETCH_AHEAD]].pszName);
+            const SetCard *sc = &s_pSetCards[s_pBySet[k]];
+            if (sc->nQty == 0) {
+                AddCardRefRow("", sc->pszName, sc->iCard);
+                listed++;
+            }
+        }
+        if (!listed)
+            AddStatsRow("(none)");
+    }
+}
+
+/* Card Probabilities: draw and hand chance of every visible card with a quantity. */
+void BuildCardProbabilities(int T)
+{
+    char draw[STATS_TEXT_MAX], hand[STATS_TEXT_MAX], prefix[3 * STATS_TEXT_MAX];
+    AddStatsRow("draw\thand\tnumber\tcard");
+    if (T == 0)
+        AddStatsRow("(no cards)");
+    for (int i = 0; i < g_nTally; i++) {
+        const TallyEntry *t = &g_pTally[i];
+        FormatDrawOdds(t->nQty, T, draw, hand);
+        snprintf(prefix, sizeof prefix, "%s\t%s\t%d\t", draw, hand, t->nQty);
+        AddCardRefRow(prefix, g_pCards[t->iCard].pszName, t->iCard);
+    }
+}
+
+/* ---- picking a row -------------------------------------------------------------------- */
+
+bool IsCardRefText(const char *text, const char *name, int iCard)
+{
+    size_t cbName = strlen(name);
+    if (strncmp(text, name, cbName) != 0)
+        return false;
+    text += cbName;
+    if (strncmp(text, CARD_REF_TABS, CARD_REF_TAB_COUNT) != 0)
+        return false;
+    char digits[16];
+    snprintf(digits, sizeof digits, "%d", iCard);
+    return strcmp(text + CARD_REF_TAB_COUNT, digits) == 0;
+}
+
+/* Reads the number after the last tab of text into *pIndex: the only card index a row
+ * naming a card can end with.  Returns false when the text cannot name a card. */
+static bool RefIndexOf(const char *text, int *pIndex)
+{
+    const char *tab = strrchr(text, '\t');
+    if (!tab || tab[1] == '\0')
+        return false;
+    char *end;
+    long v = strtol(tab + 1, &end, 10);
+    if (*end != '\0' || v < INT32_MIN || v > INT32_MAX)
+        return false;
+    *pIndex = (int)v;
+    return true;
+}
+
+/* The key of a picked row: the text after the first tab in Deck Detail, after the third
+ * in Card Probabilities, the whole row otherwise. */
+static const char *PickKeyOf(const char *row, int idView)
+{
+    int skip = idView == VIEW_DECK_DETAIL ? 1 : idView == VIEW_PROBABILITIES ? 3 : 0;
+    const char *p = row;
+    for (int k = 0; k < skip; k++) {
+        p = strchr(p, '\t');
+        if (!p)
+            return "";
+        p++;
+    }
+    return p;
+}
+
+/* The first visible list index whose name-and-index text equals the row's key, or (in any
+ * view but Find Results) the whole row; -1 when there is none.  The row is read as at most
+ * STATS_ROW_MAX characters. */
+int FindPickedCard(const char *row, int idView)
+{
+    char copy[STATS_ROW_MAX + 1];
+    snprintf(copy, sizeof copy, "%s", row);
+    const char *key = PickKeyOf(copy, idView);
+    bool fCopyToo = idView != VIEW_FIND_RESULTS;
+    int idxKey = 0, idxCopy = 0;
+    bool fKey = RefIndexOf(key, &idxKey);
+    bool fCopy = fCopyToo && RefIndexOf(copy, &idxCopy);
+    if (!fKey && !fCopy)
+        return -1;
+    for (int i = 0; i < g_nVisible; i++) {
+        int iCard = g_pSlots[i].iCard;
+        if (fKey && iCard == idxKey && IsCardRefText(key, g_pCards[iCard].pszName, iCard))
+            return i;
+        if (fCopy && iCard == idxCopy && IsCardRefText(copy, g_pCards[iCard].pszName, iCard))
+            return i;
+    }
+    return -1;
+}

@@ -1,0 +1,121 @@
+/* statsrows.cpp - the row buffer a statistics view is built in before its rows go into the
+ * Deck Information list: the rows' texts back to back in one block, with their offsets.
+ * The memory is kept from one refresh to the next, so a refresh after a key press does not
+ * allocate. */
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include "analysis/deckstats.h"
+
+static char *s_pText = nullptr;     /* the rows, each NUL-terminated */
+static size_t s_cbText = 0;
+static size_t s_cbAlloc = 0;
+static size_t *s_pOffsets = nullptr;
+static int s_nRows = 0;
+static int s_nRowAlloc = 0;
+
+/* Makes room for one more row of cb bytes (NUL included).  Returns 0 when memory is short. */
+static int ReserveRow(size_t cb)
+{
+    if (s_nRows == s_nRowAlloc) {
+        int n = s_nRowAlloc ? s_nRowAlloc * 2 : 256;
+        size_t *p = (size_t *)realloc(s_pOffsets, (size_t)n * sizeof(size_t));
+        if (!p)
+            return 0;
+        s_pOffsets = p;
+        s_nRowAlloc = n;
+    }
+    if (s_cbText + cb > s_cbAlloc) {
+        size_t n = s_cbAlloc ? s_cbAlloc * 2 : 16384;
+        while (n < s_cbText + cb)
+            n *= 2;
+        char *p = (char *)realloc(s_pText, n);
+        if (!p)
+            return 0;
+        s_pText = p;
+        s_cbAlloc = n;
+    }
+    return 1;
+}
+
+void ResetStatsRows(void)
+{
+    s_cbText = 0;
+    s_nRows = 0;
+}
+
+void AddStatsRow(const char *psz)
+{
+    size_t cb = strlen(psz) + 1;
+    if (!ReserveRow(cb))
+        return;
+    memcpy(s_pText + s_cbText, psz, cb);
+    s_pOffsets[s_nRows++] = s_cbText;
+    s_cbText += cb;
+}
+
+void AddStatsRowF(const char *fmt, ...)
+{
+    char buf[512];
+    va_list args;
+    va_start(args, fmt);
+    int n = vsnprintf(buf, sizeof buf, fmt, args);
+    va_end(args);
+    if (n < 0)
+        return;
+    if ((size_t)n < sizeof buf) {
+        AddStatsRow(buf);
+        return;
+    }
+    /* a long card name: format again into a buffer of the right size */
+    char *big = (char *)malloc((size_t)n + 1);
+    if (!big)
+        return;
+    va_start(args, fmt);
+    vsnprintf(big, (size_t)n + 1, fmt, args);
+    va_end(args);
+    AddStatsRow(big);
+    free(big);
+}
+
+/* Appends prefix + name + eleven tabs + iCard, written directly: Set Statistics may add a
+ * row like this for every visible card, so it avoids the general formatter. */
+void AddCardRefRow(const char *prefix, const char *name, int iCard)
+{
+    char digits[16];
+    int nd = 0;
+    unsigned int u = iCard < 0 ? 0u - (unsigned int)iCard : (unsigned int)iCard;
+    do {
+        digits[nd++] = (char)('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (iCard < 0)
+        digits[nd++] = '-';
+    size_t cbPrefix = strlen(prefix), cbName = strlen(name);
+    size_t cb = cbPrefix + cbName + CARD_REF_TAB_COUNT + (size_t)nd + 1;
+    if (!ReserveRow(cb))
+        return;
+    char *p = s_pText + s_cbText;
+    memcpy(p, prefix, cbPrefix);
+    p += cbPrefix;
+    memcpy(p, name, cbName);
+    p += cbName;
+    memcpy(p, CARD_REF_TABS, CARD_REF_TAB_COUNT);
+    p += CARD_REF_TAB_COUNT;
+    while (nd > 0)
+        *p++ = digits[--nd];
+    *p = '\0';
+    s_pOffsets[s_nRows++] = s_cbText;
+    s_cbText += cb;
+}
+
+int StatsRowCount(void)
+{
+    return s_nRows;
+}
+
+const char *StatsRow(int i)
+{
+    return s_pText + s_pOffsets[i];
+}

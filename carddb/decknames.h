@@ -1,0 +1,27 @@
+/* decknames.h - the bare title of a card as deck, binder and price guide files name it, the
+ * lookup of such a line (title, side letter, set letter) among the visible slots, and an
+ * index over the visible list that makes many look-ups in a row linear in time. */
+#ifndef QV_CARDDB_DECKNAMES_H
+#define QV_CARDDB_DECKNAMES_H
+
+#include <cstddef>
+
+/* Room for any deck name (a card name from the card data file can be long). */
+#define DECK_NAME_MAX 4096
+
+/* Writes the deck name of card iCard into pszOut (cchOut bytes): the name without the
+ * blank and uniqueness marks behind the title.  Cut to fit cchOut. */
+void GetDeckName(int iCard, char *pszOut, size_t cchOut = DECK_NAME_MAX);
+
+/* List index of the first visible slot whose card has this deck name (exact, case-
+ * sensitive), side letter and set letter; -1 when none.  Uses the index while one is open
+ * (BeginDeckCardLookups), else scans the visible list. */
+int FindDeckCard(const char *pszName, char chSide, char chSet);
+
+/* Builds an index of the visible list for a run of FindDeckCard calls (a deck, binder or
+ * price guide file) and keeps it until EndDeckCardLookups.  The visible list must not change
+ * in between.  Returns 1, or 0 when memory is short (look-ups then scan). */
+int BeginDeckCardLookups(void);
+void EndDeckCardLookups(void);
+
+#endif /* QV_CARDDB_DECKNAMES_H */

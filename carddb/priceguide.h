@@ -1,0 +1,30 @@
+/* priceguide.h - the price guide file "TARVO Price Guide.qv": the date line, one line per
+ * valued card (bare title; side letter; set letter; value text), "ENDCARDS" and the source
+ * text.  It sets the card values after each load and is written back when values changed. */
+#ifndef QV_CARDDB_PRICEGUIDE_H
+#define QV_CARDDB_PRICEGUIDE_H
+
+#define PRICE_GUIDE_FILE_NAME "TARVO Price Guide.qv"
+#define PRICE_DATE_CHARS 32
+#define PRICE_DATE_READ_MAX 14
+#define PRICE_SOURCE_CHARS 512
+#define PRICE_VALUE_MAX 7
+
+extern char g_szPriceDate[PRICE_DATE_CHARS];      /* "As of" text */
+extern char g_szPriceSource[PRICE_SOURCE_CHARS];  /* source text, line breaks as CR LF */
+extern int g_fValuesChanged;                      /* set by the value editor */
+
+/* Applies the price guide to the loaded cards (every card visible, in file order).
+ * Returns 1 when the file was read, 0 when it was missing and has been created with the
+ * defaults ("n/a", "No source information available"). */
+int LoadPriceGuide(void);
+
+/* Writes the date, one line per card with a value above 0 (table order), "ENDCARDS" and the
+ * source text, through a temporary file renamed over the old one.  Returns 1 when written,
+ * 0 when it failed (the old file is then left whole). */
+int SavePriceGuide(void);
+
+/* Stores a value text (at most 7 characters kept) and its number in card iCard. */
+void SetCardValue(int iCard, const char *pszValue);
+
+#endif /* QV_CARDDB_PRICEGUIDE_H */

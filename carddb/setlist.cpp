@@ -1,0 +1,111 @@
+/* setlist.cpp - the set table g_aSetList and the set list file "TARVO Sets.qv" that fills
+ * it once at start-up (created with the built-in list when missing). */
+#include <cstdio>
+#include <cstring>
+#include "win32.h"
+#include "paths.h"
+#include "shell/globals.h"
+#include "carddb/carddata.h"
+#include "carddb/setlist.h"
+
+SetListRow g_aSetList[SET_LIST_ROWS];
+
+/* The list written when the file is missing, in set order. */
+static const char *const kBuiltinSets[BUILTIN_SET_COUNT] = {
+    "pPremiere",
+    "UUnlimited Premiere",
+    "aA New Hope",
+    "AUnlimited A New Hope",
+    "hHoth",
+    "HUnlimited Hoth",
+    "dDagobah",
+    "DUnlimited Dagobah",
+    "cCloud City",
+    "CUnlimited Cloud City",
+    "JJabba's Palace",
+    "LUnlimited Jabba's Palace",
+    "nAnthology",
+    "sSpecial Edition",
+    "PEnhanced Premiere Pack",
+    "iPremiere 2-Player",
+    "EESB 2-Player",
+    "rRebel Leader",
+    "jJedi Pack",
+    "SOfficial Sealed Deck",
+    "eEndor",
+    "WUnlimited Endor",
+    "zDeath Star",
+    "RUnlimited Death Star",
+};
+
+/* Row whose code letter is chLetter; -1 when none (NUL never matches). */
+int SetRowOfLetter(char chLetter)
+{
+    if (!chLetter)
+        return -1;
+    for (int i = 0; i < SET_LIST_ROWS; i++)
+        if (g_aSetList[i][0] == chLetter)
+            return i;
+    return -1;
+}
+
+/* Writes the built-in list (each line, then one empty line) through a temporary file. */
+static int WriteBuiltinSetList(const char *path)
+{
+    char szTemp[MAX_PATH + 40];
+    if (!MakeTempFilePath(szTemp, sizeof szTemp, path))
+        return 0;
+    FILE *fp = fopen(szTemp, "w");
+    if (!fp)
+        return 0;
+    for (int i = 0; i < BUILTIN_SET_COUNT; i++)
+        fprintf(fp, "%s\n", kBuiltinSets[i]);
+    fputc('\n', fp);
+    int fOk = !ferror(fp);
+    if (fclose(fp) != 0)
+        fOk = 0;
+    if (!fOk) {
+        DeleteFileA(szTemp);
+        return 0;
+    }
+    return CommitTempFile(szTemp, path);
+}
+
+/* Reads up to 25 lines of the set list file into g_aSetList (see setlist.h).  A line
+ * becomes an empty row at the end of the file, when it is shorter than 3 characters with
+ * its line break, or when it starts outside "0" ... "z"; longer lines are cut at 28
+ * characters and their rest is read as the next line. */
+int ReadSetList(HWND hwnd)
+{
+    char szPath[MAX_PATH + 32];
+    FILE *fp = NULL;
+    if (JoinPath(szPath, sizeof szPath, g_szAppDir, SET_LIST_FILE_NAME)) {
+        fp = fopen(szPath, "r");
+        if (!fp) {
+            WIN32_FIND_DATAA fd;
+            HANDLE h = FindFirstFileA(szPath, &fd);
+            if (h != INVALID_HANDLE_VALUE)
+                FindClose(h);       /* it exists but cannot be read: never overwrite it */
+            else if (WriteBuiltinSetList(szPath))
+                fp = fopen(szPath, "r");
+        }
+    }
+    if (!fp) {
+        MessageBoxA(hwnd, "Can't create " SET_LIST_FILE_NAME "\r\t", "Quorvalin Aborting", MB_OK);
+        return 0;
+    }
+    char line[SET_LINE_MAX + 1];
+    for (int i = 0; i < SET_LIST_ROWS; i++) {
+        memset(g_aSetList[i], 0, sizeof g_aSetList[i]);
+        if (!fgets(line, sizeof line, fp))
+            continue;
+        size_t n = strlen(line);
+        if (n < 3 || line[0] < '0' || line[0] > 'z')
+            continue;
+        if (line[n - 1] == '\n')
+            line[--n] = '\0';
+        memcpy(g_aSetList[i], line, n + 1);
+    }
+    fclose(fp);
+    return 1;
+}

@@ -1,0 +1,38 @@
+/* setlist.h - the set table (set letter and name of every printing, in set order), the set
+ * list file "TARVO Sets.qv" that fills it, and the Change Sort Order dialog that rewrites the
+ * set order or the type order for the next start. */
+#ifndef QV_CARDDB_SETLIST_H
+#define QV_CARDDB_SETLIST_H
+
+#include "win32.h"
+
+#define SET_LIST_FILE_NAME "TARVO Sets.qv"
+/* Rows of the set table; the row number is the set's place in the set order. */
+#define SET_LIST_ROWS 25
+/* Bytes per row: code letter, name, NUL.  A line of the file holds at most 28 characters. */
+#define SET_ROW_CHARS 30
+#define SET_LINE_MAX 28
+
+/* One row: character 0 is the set's code letter (NUL for an empty row), characters 1 ...
+ * the set name, NUL-terminated. */
+typedef char SetListRow[SET_ROW_CHARS];
+
+/* The set table, filled once by ReadSetList; empty rows keep their row number. */
+extern SetListRow g_aSetList[SET_LIST_ROWS];
+
+/* Number of rows in the set order that built-in list writes (rows behind it are empty). */
+#define BUILTIN_SET_COUNT 24
+
+/* Row of the set table whose code letter is chLetter, or -1 when no row has it (and for
+ * NUL).  The set order of a card is SetRowOfLetter(code line position 11). */
+int SetRowOfLetter(char chLetter);
+
+/* Reads the set list file into g_aSetList, creating it with the built-in list when it is
+ * missing.  Returns 1, or 0 after telling the user (owner hwnd) that it cannot be created. */
+int ReadSetList(HWND hwnd);
+
+/* The Change Sort Order dialog (360): set order when g_nOrderDlgMode is 2, type order when
+ * it is 1.  OK writes the new order (set list file or settings), Cancel sets the mode to 0. */
+INT_PTR CALLBACK SortOrderDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam);
+
+#endif /* QV_CARDDB_SETLIST_H */

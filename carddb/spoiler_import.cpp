@@ -1,0 +1,215 @@
+/* spoiler_import.cpp - the import step of every load: counts the spoiler files, sizes and
+ * allocates the card table, and rebuilds the card data file from the spoiler files when it
+ * is missing or older than one of them.  A rebuild goes to a temporary file that replaces
+ * the card data file only when it is complete. */
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include "win32.h"
+#include "paths.h"
+#include "shell/globals.h"
+#include "carddb/cardtable.h"
+#include "carddb/carddata.h"
+#include "carddb/spoiler.h"
+
+int g_nImportFailStatus = CARDDATA_CANT_OPEN;
+
+/* Shows a progress text in the status control, when there is one. */
+static void ShowImportProgress(HWND hwndStatus, const char *text)
+{
+    if (hwndStatus)
+        SetWindowTextA(hwndStatus, text);
+}
+
+/* The spoiler files of the data directory, in directory-listing order. */
+struct SpoilerList {
+    char (*aszName)[MAX_PATH];
+    FILETIME *aftWrite;
+    int nFiles;
+};
+
+/* Lists "*.dat" in g_szAppDir into list (which the caller frees with FreeSpoilerList).
+ * Returns the number of files, or -1 when memory is short. */
+static int ListSpoilerFiles(SpoilerList *list)
+{
+    list->aszName = NULL;
+    list->aftWrite = NULL;
+    list->nFiles = 0;
+    char szPattern[MAX_PATH + 32];
+    if (!JoinPath(szPattern, sizeof szPattern, g_szAppDir, SPOILER_PATTERN))
+        return 0;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(szPattern, &fd);
+    if (h == INVALID_HANDLE_VALUE)
+        return 0;
+    int nCap = 0;
+    do {
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        if (list->nFiles == nCap) {
+            int nNew = nCap ? nCap * 2 : 64;
+            void *pn = realloc(list->aszName, (size_t)nNew * sizeof *list->aszName);
+            if (pn)
+                list->aszName = (char (*)[MAX_PATH])pn;
+            void *pt = realloc(list->aftWrite, (size_t)nNew * sizeof *list->aftWrite);
+            if (pt)
+                list->aftWrite = (FILETIME *)pt;
+            if (!pn || !pt) {
+                FindClose(h);
+                return -1;
+            }
+            nCap = nNew;
+        }
+        memcpy(list->aszName[list->nFiles], fd.cFileName, MAX_PATH);
+        list->aszName[list->nFiles][MAX_PATH - 1] = '\0';
+        list->aftWrite[list->nFiles] = fd.ftLastWriteTime;
+        list->nFiles++;
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return list->nFiles;
+}
+
+static void FreeSpoilerList(SpoilerList *list)
+{
+    free(list->aszName);
+    free(list->aftWrite);
+    list->aszName = NULL;
+    list->aftWrite = NULL;
+    list->nFiles = 0;
+}
+
+/* Last-write time of one file by its full path; 0 when it does not exist. */
+static int GetFileWriteTime(const char *path, FILETIME *pft)
+{
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(path, &fd);
+    if (h == INVALID_HANDLE_VALUE)
+        return 0;
+    FindClose(h);
+    *pft = fd.ftLastWriteTime;
+    return 1;
+}
+
+/* 1 when the card data file is missing, no spoiler file exists, or some spoiler file was
+ * written strictly later than the card data file. */
+int CardDataOutdated(void)
+{
+    char szData[MAX_PATH + 32];
+    FILETIME ftData;
+    if (!JoinPath(szData, sizeof szData, g_szAppDir, CARD_DATA_FILE_NAME) || !GetFileWriteTime(szData, &ftData))
+        return 1;
+    SpoilerList list;
+    int n = ListSpoilerFiles(&list);
+    int fOutdated = n <= 0;
+    for (int i = 0; i < n && !fOutdated; i++)
+        if (CompareFileTime(&list.aftWrite[i], &ftData) > 0)
+            fOutdated = 1;
+    FreeSpoilerList(&list);
+    return fOutdated;
+}
+
+/* Appends the records of every card line of one open spoiler file to out: one record per
+ * printing, or only the first printing when fNoUnlimited.  Returns 0 on a write error. */
+static int ImportSpoilerFile(FILE *in, FILE *out, int fNoUnlimited)
+{
+    static char line[SPOILER_LINE_MAX + 1];
+    static char text[SPOILER_TEXT_MAX];
+    char code[CODE_LEN + 1];
+    while (fgets(line, sizeof line, in)) {
+        if (line[0] != 'l' && line[0] != 'd')
+            continue;
+        for (int iSet = 0;; iSet++) {
+            int fMore = BuildCodeLine(line, code, iSet);
+            if (!WriteCardString(out, code))
+                return 0;
+            BuildCardName(line, text);
+            if (!WriteCardString(out, text))
+                return 0;
+            BuildCardLore(line, text);
+            if (!WriteCardString(out, text))
+                return 0;
+            BuildGameText(line, text);
+            if (!WriteCardString(out, text))
+                return 0;
+            if (fNoUnlimited || !fMore)
+                break;
+        }
+    }
+    return !ferror(in);
+}
+
+/* Writes the card data file anew from the listed spoiler files, through a temporary file
+ * in the same folder.  Returns 1 when the new file is in place; on any failure the
+ * temporary file is removed and the old card data file (if any) is left as it was. */
+static int RebuildCardData(const SpoilerList *list, HWND hwndStatus)
+{
+    char szData[MAX_PATH + 32], szTemp[MAX_PATH + 32], szPath[MAX_PATH + 32];
+    char szMsg[MAX_PATH + 64];
+    if (!JoinPath(szData, sizeof szData, g_szAppDir, CARD_DATA_FILE_NAME) ||
+        !MakeTempFilePath(szTemp, sizeof szTemp, szData))
+        return 0;
+    FILE *out = fopen(szTemp, "wb");
+    if (!out)
+        return 0;
+    static char outBuf[1 << 16];
+    setvbuf(out, outBuf, _IOFBF, sizeof outBuf);
+
+    int fNoUnlimited = GetPrivateProfileIntA("View", "NoUnlimited", 0, g_szIniFile) == 1;
+    int fOk = 1;
+    for (int i = 0; i < list->nFiles && fOk; i++) {
+        FILE *in = NULL;
+        if (JoinPath(szPath, sizeof szPath, g_szAppDir, list->aszName[i]))
+            in = fopen(szPath, "r");
+        if (!in) {
+            fOk = 0;
+            break;
+        }
+        snprintf(szMsg, sizeof szMsg, "loading %s", list->aszName[i]);
+        ShowImportProgress(hwndStatus, szMsg);
+        fOk = ImportSpoilerFile(in, out, fNoUnlimited);
+        fclose(in);
+    }
+    if (fclose(out) != 0)
+        fOk = 0;
+    if (!fOk) {
+        DeleteFileA(szTemp);
+        return 0;
+    }
+    return CommitTempFile(szTemp, szData);
+}
+
+/* Counts the spoiler files, allocates the card table and both slot arrays for 640 cards
+ * per file, and rebuilds the card data file when it is outdated.  Returns 1, or 0 with
+ * g_nImportFailStatus telling why (no memory, or a file could not be read or written). */
+int UpdateCardData(HWND hwndStatus)
+{
+    g_nImportFailStatus = CARDDATA_CANT_OPEN;
+    ShowImportProgress(hwndStatus, "checking for updates...");
+    SpoilerList list;
+    int n = ListSpoilerFiles(&list);
+    if (n <= 0) {
+        if (n < 0)
+            g_nImportFailStatus = CARDDATA_NO_MEMORY;
+        FreeSpoilerList(&list);
+        return 0;
+    }
+    if (n > 0x7FFFFFFF / CARDS_PER_SPOILER_FILE || !AllocCardTables(CARDS_PER_SPOILER_FILE * n)) {
+        g_nImportFailStatus = CARDDATA_NO_MEMORY;
+        FreeSpoilerList(&list);
+        return 0;
+    }
+    if (!CardDataOutdated()) {
+        FreeSpoilerList(&list);
+        ShowImportProgress(hwndStatus, "creating database...");
+        return 1;
+    }
+    char szMsg[64];
+    snprintf(szMsg, sizeof szMsg, "loading %li sets", (long)n);
+    ShowImportProgress(hwndStatus, szMsg);
+    int fOk = RebuildCardData(&list, hwndStatus);
+    FreeSpoilerList(&list);
+    if (!fOk)
+        return 0;
+    ShowImportProgress(hwndStatus, "updates found. creating database...");
+    return 1;
+}

@@ -1,0 +1,237 @@
+/* vislist_sort.cpp - sorting the card list: the sort key of a card, the sort of all cards by
+ * their sort strings into nRank, and the reordering of the slots by rank that keeps the
+ * visible cards in front of the hidden ones. */
+#include "win32.h"
+#include "carddb/cardtable.h"
+#include "carddb/setlist.h"
+#include "carddb/vislist.h"
+#include "shell/globals.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+/* Value a card without value (and a card whose value is not a number) sorts under. */
+#define VALUE_KEY_BASE 900.0
+/* Markers of the value keys outside the range "%3.2f" writes in six characters: below every
+ * digit-led key for high values, above them for low ones. */
+#define VALUE_KEY_HIGH '0'
+#define VALUE_KEY_LOW ':'
+/* The digits of such a key: every byte from 1 up except the upper-case letters, which the
+ * comparison folds; 229 of them, in ascending order. */
+#define VALUE_DIGIT_BASE 229
+
+static char ValueKeyDigit(unsigned d)
+{
+    return (char)(unsigned char)(d < 64 ? d + 1 : d - 64 + 0x5B);
+}
+
+/* Writes the six characters of the "V" key of value flValue at pszOut (no NUL).  Higher
+ * values give smaller keys.  Between 900 - 999.99 and 900 - 100 (value about -99.99 up to
+ * 800) this is "%3.2f" of 900 - value; values above that range get the marker "0" and
+ * values below it ":", each followed by five digits that order the float exactly, so the
+ * key keeps its width and no value sorts out of place. */
+static void WriteValueKey(char *pszOut, float flValue)
+{
+    if (std::isnan(flValue))
+        flValue = 0.0f;
+    double d = VALUE_KEY_BASE - flValue;
+    char szNum[64];
+    int len = snprintf(szNum, sizeof(szNum), "%3.2f", d);
+    if (len == 6 && szNum[0] >= '1' && szNum[0] <= '9') {
+        memcpy(pszOut, szNum, 6);
+        return;
+    }
+    /* The float's bits as an unsigned number that grows with the value, then inverted so
+     * that the key falls as the value rises. */
+    uint32_t u;
+    memcpy(&u, &flValue, sizeof(u));
+    u = (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+    uint64_t w = (uint64_t)(~u);
+    pszOut[0] = d < 500.0 ? VALUE_KEY_HIGH : VALUE_KEY_LOW;
+    for (int i = 5; i >= 1; i--) {
+        pszOut[i] = ValueKeyDigit((unsigned)(w % VALUE_DIGIT_BASE));
+        w /= VALUE_DIGIT_BASE;
+    }
+}
+
+/* Key character of a power or ability position: "9" gives byte 1 up to "0" giving byte 10,
+ * so the highest digit sorts first; anything that is not a digit gives "0", after them. */
+static char HighDigitFirst(char ch)
+{
+    return (ch >= '0' && ch <= '9') ? (char)(58 - ch) : '0';
+}
+
+/* Key character of a set letter: "A" + the first set-list row that holds it, "Z" for none. */
+static char SetRowKey(char chSet)
+{
+    for (int r = 0; r < SET_LIST_ROWS; r++)
+        if (chSet != '\0' && g_aSetList[r][0] == chSet)
+            return (char)('A' + r);
+    return 'Z';
+}
+
+/* Key character of a type letter: "A" + its first position in the type order, "Z" for none. */
+static char TypeOrderKey(char chType)
+{
+    const char *p = chType != '\0' ? strchr(g_szTypeOrder, chType) : nullptr;
+    return p ? (char)('A' + (p - g_szTypeOrder)) : 'Z';
+}
+
+static char RarityKey(char chRarity)
+{
+    switch (chRarity) {
+    case 'R': return 'A';
+    case 'U': return 'B';
+    case 'C': return 'C';
+    default: return 'D';
+    }
+}
+
+static char SideKey(char chSide)
+{
+    return chSide == 'l' ? 'A' : chSide == 'd' ? 'B' : 'C';
+}
+
+/* Writes the key characters of card iCard for every letter of pszKey, most significant
+ * first, and a closing NUL; an unloaded card or an empty key string gives an empty key.
+ * pszOut must hold SORT_KEY_BUFFER(strlen(pszKey)) bytes.  Returns the characters written. */
+int MakeSortKey(char *pszOut, const char *pszKey, int iCard)
+{
+    int n = 0;
+    const CardEntry *pCard = &g_pCards[iCard];
+    if (pCard->fLoaded && pszKey) {
+        const char *c = pCard->pszCode;
+        for (const char *k = pszKey; *k; k++) {
+            switch (*k) {
+            case 'S': pszOut[n++] = SideKey(c[CODE_SIDE]); break;
+            case 'T': pszOut[n++] = SetRowKey(c[CODE_SET]); break;
+            case 'Y': pszOut[n++] = TypeOrderKey(c[CODE_TYPE]); break;
+            case 'Z': pszOut[n++] = c[CODE_SUBTYPE]; break;
+            case 'R': pszOut[n++] = RarityKey(c[CODE_RARITY]); break;
+            case '2': pszOut[n++] = c[CODE_RARITY2]; break;
+            case 'D': pszOut[n++] = c[CODE_DESTINY]; break;
+            case 'L': pszOut[n++] = c[3]; break;
+            case 'F': pszOut[n++] = c[4]; break;
+            case 'P': pszOut[n++] = HighDigitFirst(c[5]); break;
+            case 'A': pszOut[n++] = HighDigitFirst(c[6]); break;
+            case 'V':
+                WriteValueKey(pszOut + n, pCard->flValue);
+                n += 6;
+                break;
+            default: pszOut[n++] = 'Z'; break;
+            }
+        }
+    }
+    pszOut[n] = '\0';
+    return n;
+}
+
+/* ASCII letters folded to lower case; every other byte stays. */
+static unsigned char FoldCase(unsigned char ch)
+{
+    return (ch >= 'A' && ch <= 'Z') ? (unsigned char)(ch - 'A' + 'a') : ch;
+}
+
+/* Sorts cards 0 .. g_nCards-1 by their sort strings (key, then name), compared byte by byte
+ * as unsigned values with ASCII letters folded to lower case, a prefix first; equal strings
+ * keep table order.  Every nRank becomes the card's sorted position, then the visible slots
+ * are reordered.  Each string is built and folded once, so the sort compares plain bytes. */
+void SortCardList(const char *pszKey)
+{
+    if (g_nCards <= 1)
+        return;
+    HCURSOR hcurOld = SetCursor(LoadCursorA(NULL, IDC_WAIT));
+
+    const int n = g_nCards;
+    const char *key = pszKey ? pszKey : "";
+    std::vector<char> keyBuf(SORT_KEY_BUFFER(strlen(key)));
+    std::vector<size_t> start((size_t)n);
+    std::vector<unsigned char> text;
+    text.reserve((size_t)n * (keyBuf.size() + 40));
+    for (int i = 0; i < n; i++) {
+        start[(size_t)i] = text.size();
+        MakeSortKey(keyBuf.data(), key, i);
+        /* The key ends at its first NUL, as a string would, then the name follows. */
+        for (const char *p = keyBuf.data(); *p; p++)
+            text.push_back(FoldCase((unsigned char)*p));
+        const char *pszName = g_pCards[i].pszName ? g_pCards[i].pszName : "";
+        for (const char *p = pszName; *p; p++)
+            text.push_back(FoldCase((unsigned char)*p));
+        text.push_back('\0');
+    }
+
+    /* Each entry carries the first eight bytes of its string as a big-endian number, so most
+     * comparisons are one integer comparison; equal prefixes compare the rest. */
+    struct Entry {
+        uint64_t prefix;
+        int i;
+    };
+    std::vector<Entry> order((size_t)n);
+    const unsigned char *base = text.data();
+    for (int i = 0; i < n; i++) {
+        const unsigned char *p = base + start[(size_t)i];
+        uint64_t prefix = 0;
+        int len = 0;
+        for (; len < 8 && p[len]; len++)
+            prefix |= (uint64_t)p[len] << (56 - 8 * len);
+        order[(size_t)i] = Entry{prefix, i};
+    }
+    std::sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        /* Equal prefixes: the strings are equal when they ended within it (the low byte is
+         * then 0), otherwise the rest decides. */
+        int cmp = 0;
+        if ((a.prefix & 0xFF) != 0)
+            cmp = strcmp((const char *)base + start[(size_t)a.i] + 8, (const char *)base + start[(size_t)b.i] + 8);
+        return cmp < 0 || (cmp == 0 && a.i < b.i);
+    });
+    for (int p = 0; p < n; p++)
+        g_pCards[order[(size_t)p].i].nRank = p;
+
+    ReorderSlots();
+    SetCursor(hcurOld);
+}
+
+/* Sorts slots 0 .. g_nVisible-1 by weight (the card's nRank, plus g_nMaxCards for a hidden
+ * slot), keeping slots of equal weight in their order; slots behind g_nVisible stay.  Then
+ * g_nVisible becomes the index of the first hidden slot among them, if there is one. */
+void ReorderSlots(void)
+{
+    const int nVis = g_nVisible;
+    if (nVis <= 0 || !g_pSlots)
+        return;
+
+    /* Weight and list index packed into one number: the weight (at most 33 bits once moved
+     * above zero) over the 31 bits of the index, so equal weights keep their order. */
+    std::vector<uint64_t> w((size_t)nVis);
+    for (int k = 0; k < nVis; k++) {
+        const CardSlot &s = g_pSlots[k];
+        const long long weight = (long long)g_pCards[s.iCard].nRank + (s.fVisible != 1 ? g_nMaxCards : 0);
+        w[(size_t)k] = ((uint64_t)(weight - (long long)INT_MIN) << 31) | (uint64_t)k;
+    }
+    std::sort(w.begin(), w.end());
+    std::vector<CardSlot> sorted((size_t)nVis);
+    for (int k = 0; k < nVis; k++)
+        sorted[(size_t)k] = g_pSlots[w[(size_t)k] & 0x7FFFFFFFu];
+    std::copy(sorted.begin(), sorted.end(), g_pSlots);
+
+    for (int k = 0; k < nVis; k++) {
+        if (g_pSlots[k].fVisible == 0) {
+            g_nVisible = k;
+            break;
+        }
+    }
+}
+
+/* Reorders every slot of a loaded card: visible ones first in rank order, then the hidden. */
+void ReorderAllSlots(void)
+{
+    g_nVisible = g_nCards;
+    ReorderSlots();
+}

@@ -1,0 +1,26 @@
+/* deckfile_state.h - the current deck's file: its path and title, the modified flag's save
+ * prompt, the window title, and the one file-dialog record all deck dialogs share. */
+#ifndef QV_DECKS_DECKFILE_STATE_H
+#define QV_DECKS_DECKFILE_STATE_H
+
+#include "win32.h"
+
+#define DECK_PATH_MAX 260
+#define DECK_TITLE_MAX 264
+
+extern char g_szDeckPath[DECK_PATH_MAX + 1];     /* empty = untitled */
+extern char g_szDeckTitle[DECK_TITLE_MAX + 1];
+extern char g_szBinderPath[DECK_PATH_MAX + 1];
+extern char g_szBinderTitle[DECK_TITLE_MAX + 1];
+extern OPENFILENAMEA g_ofnDeck;
+
+/* Sets the main window caption to "Quorvalin 3.5 - <title>", "(untitled)" for an empty title. */
+void SetDeckTitle(HWND hwndMain, LPCSTR title);
+/* Asks "Save current changes in <title>?" (Yes/No/Cancel).  Yes sends the Save command to
+ * the main window; when the save does not succeed the answer becomes IDCANCEL, so the
+ * caller keeps the deck.  Returns IDYES, IDNO or IDCANCEL. */
+int AskSaveChanges(HWND hwndMain, LPCSTR title);
+/* Fills g_ofnDeck once, at main window creation. */
+void InitDeckFileDialog(HWND hwndMain);
+
+#endif /* QV_DECKS_DECKFILE_STATE_H */

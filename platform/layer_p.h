@@ -1,0 +1,266 @@
+/* layer_p.h - private records of the Windows-API layer: window, class, menu, GDI and
+ * device-context records behind the opaque handles, the layer's process-wide state, and the
+ * helpers the layer's files share (text conversion, key mapping, geometry).  Only files of
+ * platform/ (and the layer's own tests) include this header. */
+#ifndef QV_PLATFORM_LAYER_P_H
+#define QV_PLATFORM_LAYER_P_H
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QRegion>
+#include <QString>
+#include <QTransform>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+#include "resource_tables.h"
+#include "win32.h"
+
+class QMenuBar;
+class QMenu;
+class QAction;
+class QScrollBar;
+class QPrinter;
+
+/* ---- text ---------------------------------------------------------------------------- */
+QString QvFromAnsi(const char *s, int len = -1);   /* Windows-1252 bytes -> Unicode */
+std::string QvToAnsi(const QString &s);            /* Unicode -> Windows-1252 ('?' if none) */
+/* Copies src into a caller buffer of cch bytes (NUL included), as the A functions do;
+ * returns the number of bytes copied without the NUL. */
+int QvCopyOut(const std::string &src, char *buf, int cch);
+std::string QvCrLfToLf(const std::string &s);
+std::string QvLfToCrLf(const std::string &s);
+
+/* ---- window classes ------------------------------------------------------------------ */
+enum QvCtlKind { QVC_NONE, QVC_BUTTON, QVC_EDIT, QVC_STATIC, QVC_LISTBOX, QVC_DIALOG };
+
+struct QvClass {
+    std::string name;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    HINSTANCE inst = nullptr;
+    HICON icon = nullptr, iconSm = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    std::string menuName;      /* "" = none; "#n" = numeric */
+    int ctlKind = QVC_NONE;
+    bool builtin = false;
+};
+QvClass *QvFindClass(const char *name);
+void QvRegisterBuiltinClasses(void);
+
+/* ---- windows ------------------------------------------------------------------------- */
+struct QvScroll {
+    int nMin = 0, nMax = 100;
+    UINT nPage = 0;
+    int nPos = 0, nTrackPos = 0;
+    bool visible = false;
+};
+
+struct QvWnd {
+    bool alive = true;
+    QvClass *cls = nullptr;
+    WNDPROC proc = nullptr;
+    DLGPROC dlgProc = nullptr;
+    HINSTANCE inst = nullptr;
+    DWORD style = 0, exStyle = 0;
+    LONG_PTR id = 0;
+    QvWnd *parent = nullptr;        /* child windows: the parent */
+    QvWnd *owner = nullptr;         /* top-level windows: the owner */
+    std::vector<QvWnd *> children;  /* in creation (tab) order */
+    std::string text;               /* Windows-1252 */
+    LONG_PTR userData = 0;
+    RECT rc = {0, 0, 0, 0};         /* top-level: frame in screen coordinates; child: in the
+                                       parent's client coordinates */
+    QWidget *frame = nullptr;       /* top-level: the frame widget; child: the control widget */
+    QWidget *client = nullptr;      /* the widget holding children and painting */
+    QMenuBar *menuBar = nullptr;
+    QScrollBar *vbar = nullptr;
+    HMENU menu = nullptr;
+    QvScroll vs;
+    HFONT font = nullptr;
+    bool visible = false, enabled = true, redraw = true;
+    bool sizeSent = false;
+    /* painting */
+    QImage surface;
+    QRegion updateRgn;
+    bool eraseBk = false;
+    QPainter *painter = nullptr;    /* open painter on the surface */
+    int painterUsers = 0;
+    bool inPaintEvent = false;
+    /* dialogs */
+    bool isDialog = false, dlgEnded = false, dlgModal = false;
+    INT_PTR dlgResult = 0;
+    int dlgTemplateId = 0;
+    LONG_PTR dlgMsgResult = 0, dlgUser = 0;
+    HFONT dlgFont = nullptr;
+    bool ownsDlgFont = false;
+    int baseX = 8, baseY = 16;
+    /* controls */
+    int ctlKind = QVC_NONE;
+    int editLimit = 0;              /* 0 = the default limit */
+    bool programmatic = false;      /* inside a message that changes the control itself */
+    std::vector<int> tabStops;      /* list box, in dialog units (quarters of avg width) */
+    HGDIOBJ image = nullptr;        /* static: image shown */
+};
+
+QvWnd *QvW(HWND h);                  /* live record or NULL */
+inline HWND QvH(QvWnd *w) { return reinterpret_cast<HWND>(w); }
+QvWnd *QvTopLevelOf(QvWnd *w);
+bool QvIsDescendant(QvWnd *ancestor, QvWnd *w);
+QvWnd *QvWndFromWidget(QWidget *wid);
+extern std::vector<QvWnd *> g_qvTopLevels;   /* live top-level windows in creation order */
+
+/* non-client geometry of a top-level window */
+struct QvInsets { int left, top, right, bottom; };
+QvInsets QvNonClient(QvWnd *w);      /* border + caption + menu bar (+ scroll bar on right) */
+void QvClientSize(QvWnd *w, int *cx, int *cy);
+POINT QvClientOriginScreen(QvWnd *w);
+void QvLayoutFrame(QvWnd *w);        /* places the frame widget, menu bar, client and bar */
+void QvSendSizeMove(QvWnd *w, bool size, bool move);
+void QvEnsureSurface(QvWnd *w);
+void QvDestroyAll(void);
+int QvMenuBarHeight(void);
+int QvScrollBarWidth(void);
+
+/* ---- messages ------------------------------------------------------------------------ */
+extern std::deque<MSG> g_qvQueue;
+extern bool g_qvQuit;
+extern int g_qvQuitCode;
+extern bool g_qvHeadless;
+void QvPostInput(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+void QvRemoveQueued(QvWnd *w);
+int QvVkFromQtKey(int qtKey, bool keypad);
+int QvQtKeyFromVk(int vk);
+bool QvKeyDown(int vk);
+void QvNoteKey(int vk, bool down);
+Qt::KeyboardModifiers QvCurrentModifiers(void);
+/* Delivers a key press (and release) to a Qt widget as if typed, bypassing the layer's
+ * own key capture: how controls get their built-in key handling. */
+void QvForwardKey(QWidget *target, int qtKey, Qt::KeyboardModifiers mods, const QString &text, bool release = false);
+extern bool g_qvForwarding;
+void QvNoteFocus(QvWnd *w);
+extern QvWnd *g_qvFocus;
+void QvInstallInputFilter(void);
+/* Dispatches one message the way the program's loop does (dialog navigation for modeless
+ * dialogs, translation, dispatch) - used by the layer's own loops. */
+void QvDispatchLikeLoop(MSG *m);
+
+/* ---- painting ------------------------------------------------------------------------ */
+void QvDeliverPaint(QvWnd *w);       /* sends WM_PAINT if the update region is not empty */
+void QvInvalidate(QvWnd *w, const QRect &r, bool erase);
+
+/* ---- dialogs ------------------------------------------------------------------------- */
+LRESULT CALLBACK QvDefDlgProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+extern std::function<void(HWND, int)> g_qvDialogHook;
+void QvDialogUnitsToPixels(QvWnd *dlg, RECT *r);
+void QvBaseUnitsOfFont(HFONT f, int *cx, int *cy);
+
+/* ---- controls ------------------------------------------------------------------------ */
+QWidget *QvCreateControlWidget(QvWnd *w, QWidget *parentClient);
+LRESULT CALLBACK QvButtonProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK QvEditProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK QvStaticProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK QvListBoxProc(HWND, UINT, WPARAM, LPARAM);
+QWidget *QvCreateButtonWidget(QvWnd *w, QWidget *parent);
+QWidget *QvCreateEditWidget(QvWnd *w, QWidget *parent);
+QWidget *QvCreateStaticWidget(QvWnd *w, QWidget *parent);
+QWidget *QvCreateListBoxWidget(QvWnd *w, QWidget *parent);
+void QvNotifyParent(QvWnd *ctl, int code);
+LRESULT QvDefTextMessages(QvWnd *w, UINT msg, WPARAM wp, LPARAM lp, bool *handled);
+
+/* ---- menus --------------------------------------------------------------------------- */
+struct QvMenu;
+struct QvMenuItem {
+    UINT flags = 0;
+    UINT id = 0;
+    std::string text;
+    QvMenu *sub = nullptr;
+    QPointer<QAction> action;
+};
+struct QvMenu {
+    bool alive = true;
+    bool isBar = false;
+    std::vector<QvMenuItem> items;
+    QPointer<QMenu> qmenu;
+    HWND owner = nullptr;
+};
+QvMenu *QvM(HMENU h);
+void QvAttachMenuBar(QvWnd *w);       /* (re)builds w's QMenuBar from w->menu */
+
+/* ---- GDI ----------------------------------------------------------------------------- */
+enum QvGdiKind { QVG_FONT = 1, QVG_BRUSH, QVG_PEN, QVG_BITMAP, QVG_ICON };
+struct QvGdiObj {
+    int kind = 0;
+    bool stock = false;
+    bool alive = true;
+    LOGFONTA lf{};
+    QFont qfont;
+    COLORREF color = 0;
+    bool null = false;
+    int penStyle = 0, penWidth = 1;
+    QImage image;                    /* bitmap / icon */
+    int cursorShape = -1;            /* cursors: Qt::CursorShape */
+};
+QvGdiObj *QvG(HGDIOBJ h);
+QFont QvFontOf(HFONT h);
+HFONT QvSystemFont(void);
+QColor QvColor(COLORREF c);
+
+enum QvDcKind { QVDC_WINDOW, QVDC_PAINT, QVDC_INFO, QVDC_MEMORY, QVDC_PRINTER };
+struct QvDcState {
+    HGDIOBJ font = nullptr, brush = nullptr, pen = nullptr, bitmap = nullptr;
+    COLORREF text = 0, bk = 0xFFFFFF;
+    int bkMode = OPAQUE;
+    UINT align = 0;
+    int gm = GM_COMPATIBLE;
+    int mapMode = MM_TEXT;
+    QTransform world;
+    QPoint cur;
+    QRegion clip;
+    bool hasClip = false;
+};
+struct QvDC {
+    bool alive = true;
+    int kind = QVDC_INFO;
+    QvWnd *wnd = nullptr;
+    QPainter *painter = nullptr;     /* NULL: nothing to draw on (information context) */
+    bool ownsPainter = false;
+    QImage scratch;                  /* device for measuring (and memory DCs) */
+    QPrinter *printer = nullptr;
+    bool docStarted = false, pageOpen = false;
+    int pagesDone = 0;
+    QvDcState st;
+    std::vector<QvDcState> saved;
+    QRegion baseClip;                /* paint DC: the update region */
+};
+QvDC *QvD(HDC h);
+HDC QvNewWindowDC(QvWnd *w, int kind);
+HDC QvNewPainterDC(QPainter *p, QvWnd *w);   /* DC drawing through an existing painter */
+void QvFreeDC(HDC h);
+QPaintDevice *QvMeasureDevice(QvDC *dc);
+void QvApplyState(QvDC *dc);
+void QvScreenSize(int *w, int *h);
+int QvAvgCharWidth(const QFont &f, QPaintDevice *dev);   /* the 52-letter average */
+
+/* ---- drawing record ------------------------------------------------------------------ */
+#include "testing.h"
+extern bool g_qvRecording;
+void QvRecord(const QvDrawOp &op);
+int QvImageListIndex(HIMAGELIST h);
+
+/* ---- misc ---------------------------------------------------------------------------- */
+QImage QvImageFromBytes(const unsigned char *data, size_t size);
+void QvResetMenus(void);
+void QvResetGdi(void);
+void QvResetImageLists(void);
+void QvResetClasses(void);
+void QvResetDialogsAndMessages(void);
+void QvResetCommonDialogs(void);
+extern std::vector<int> g_qvTestKeys;
+
+#endif /* QV_PLATFORM_LAYER_P_H */

@@ -1,0 +1,97 @@
+/* msgbox.cpp - MessageBoxA: a modal box with the buttons and icon of its type, answering
+ * IDOK, IDCANCEL, IDYES, IDNO, ...  Every call is logged for tests; scripted answers are
+ * used first; headless with no script the default button answers at once. */
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QMessageBox>
+#include "layer_p.h"
+
+static std::deque<int> g_answers;
+static std::vector<QvMessageBoxCall> g_log;
+
+void QvScriptMessageBoxAnswers(const std::vector<int> &answers) { g_answers.assign(answers.begin(), answers.end()); }
+const std::vector<QvMessageBoxCall> &QvMessageBoxLog(void) { return g_log; }
+void QvClearMessageBoxLog(void) { g_log.clear(); }
+void QvResetMessageBoxes(void)
+{
+    g_answers.clear();
+    g_log.clear();
+}
+
+/* The answers of each button of a type, left to right. */
+static std::vector<int> ButtonsOf(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    }
+    return {IDOK};
+}
+
+static int DefaultAnswer(UINT type)
+{
+    std::vector<int> b = ButtonsOf(type);
+    size_t i = (type & MB_DEFBUTTON3) ? 2 : (type & MB_DEFBUTTON2) ? 1 : 0;
+    return i < b.size() ? b[i] : b[0];
+}
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
+{
+    QvMessageBoxCall call;
+    call.owner = owner;
+    call.text = text ? text : "";
+    call.caption = caption ? caption : "Error";
+    call.type = type;
+    g_log.push_back(call);
+    if (!g_answers.empty()) {
+        int a = g_answers.front();
+        g_answers.pop_front();
+        return a;
+    }
+    if (g_qvHeadless)
+        return DefaultAnswer(type);
+    QvWnd *ow = QvW(owner);
+    QWidget *parent = ow ? QvTopLevelOf(ow)->frame : nullptr;
+    QMessageBox box(parent);
+    box.setWindowTitle(QvFromAnsi(call.caption.c_str()));
+    box.setText(QvFromAnsi(call.text.c_str()));
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
+    }
+    std::vector<int> ids = ButtonsOf(type);
+    int def = DefaultAnswer(type);
+    std::vector<std::pair<QAbstractButton *, int>> buttons;
+    for (int id : ids) {
+        QMessageBox::StandardButton sb = QMessageBox::Ok;
+        switch (id) {
+        case IDOK: sb = QMessageBox::Ok; break;
+        case IDCANCEL: sb = QMessageBox::Cancel; break;
+        case IDABORT: sb = QMessageBox::Abort; break;
+        case IDRETRY: sb = QMessageBox::Retry; break;
+        case IDIGNORE: sb = QMessageBox::Ignore; break;
+        case IDYES: sb = QMessageBox::Yes; break;
+        case IDNO: sb = QMessageBox::No; break;
+        }
+        QAbstractButton *b = box.addButton(sb);
+        buttons.push_back({b, id});
+        if (id == def)
+            box.setDefaultButton(static_cast<QPushButton *>(b));
+    }
+    bool hasCancel = false;
+    for (int id : ids)
+        hasCancel |= id == IDCANCEL;
+    if (hasCancel || ids.size() == 1)
+        box.setEscapeButton(buttons[hasCancel ? ids.size() - 1 : 0].first);
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    for (auto &p : buttons)
+        if (p.first == clicked)
+            return p.second;
+    return hasCancel ? IDCANCEL : (ids.size() == 1 ? IDOK : 0);
+}

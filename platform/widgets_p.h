@@ -1,0 +1,34 @@
+/* widgets_p.h - the Qt widgets behind windows: the frame of a top-level window (menu bar,
+ * client area, vertical scroll bar) and the client area that turns Qt's paint, mouse, focus
+ * and close events into the messages Windows would send. */
+#ifndef QV_PLATFORM_WIDGETS_P_H
+#define QV_PLATFORM_WIDGETS_P_H
+
+#include <QWidget>
+#include "layer_p.h"
+
+class QvFrameWidget : public QWidget {
+public:
+    QvFrameWidget(QvWnd *w, QWidget *ownerFrame);
+    QvWnd *wnd;
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+};
+
+class QvClientWidget : public QWidget {
+public:
+    QvClientWidget(QvWnd *w, QWidget *parent);
+    QvWnd *wnd;
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+};
+
+#endif /* QV_PLATFORM_WIDGETS_P_H */

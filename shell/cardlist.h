@@ -1,0 +1,71 @@
+/* cardlist.h - the painted card list of the main window: its message handlers (painting,
+ * size and move, scrolling, keys, characters, mouse, the select message and the card popup
+ * commands), the row and scroll-range helpers, the quantity steps, and the scaled font
+ * routine that every window of the program uses for its list font. */
+#ifndef QV_SHELL_CARDLIST_H
+#define QV_SHELL_CARDLIST_H
+
+#include "win32.h"
+
+/* Largest quantity the program itself ever stores. */
+#define MAX_QTY 99999
+
+/* Width of one quantity column and the x, from the column's left edge, where its number ends. */
+#define QTY_COLUMN_WIDTH 46
+#define QTY_RIGHT_EDGE 42
+
+/* ---- message handlers, called by MainWndProc ------------------------------------------ */
+void OnListPaint(HWND hwnd);                                   /* WM_PAINT */
+void OnListSize(HWND hwnd, int cx, int cy);                    /* WM_SIZE */
+void OnListMove(HWND hwnd);                                    /* WM_MOVE */
+void OnListVScroll(HWND hwnd, int code, int pos);              /* WM_VSCROLL: LOWORD, HIWORD of wParam */
+void OnListKeyDown(HWND hwnd, int vk, LPARAM lParam);          /* WM_KEYDOWN */
+void OnListChar(HWND hwnd, int ch, LPARAM lParam);             /* WM_CHAR (repeat count in LOWORD(lParam)) */
+void OnListLButtonDown(HWND hwnd, WPARAM keys, int x, int y);  /* WM_LBUTTONDOWN */
+void OnListRButtonDown(HWND hwnd, WPARAM keys, int x, int y);  /* WM_RBUTTONDOWN */
+void OnListMouseMove(HWND hwnd, WPARAM keys, int x, int y);    /* WM_MOUSEMOVE */
+void OnListSelect(HWND hwnd, int index);                       /* WM_USER: select list index */
+int  OnPopupCommand(HWND hwnd, int id);                        /* 40043/40045/40047: returns 1 if handled */
+
+/* ---- shared routines ---------------------------------------------------------------- */
+/* The "Arial"-style font of every window: heightTenths/widthTenths in tenths of a point,
+ * attributes bit 0 bold, 1 italic, 2 underline, 3 strike-out; widthTenths 0 = natural width.
+ * The caller owns (and deletes) the font. */
+HFONT CreateScaledFont(HDC hdc, LPCSTR face, int heightTenths, int widthTenths,
+                       int attributes, BOOL useLogicalResolution);
+/* Recomputes g_iMaxTop, clamps g_iTop, g_iSel and g_iCursorTop, sets the scroll bar. */
+void SetListScrollRange(HWND hwnd);
+/* Invalidates the name area of the selected row. */
+void InvalidateSelRow(HWND hwnd);
+/* Paints what is pending in the list, then has the Card Information window repaint. */
+void UpdateCardInfo(HWND hwnd);
+/* Marks the deck modified and repaints the selected row's deck quantity cell. */
+void MarkQtyChanged(HWND hwnd);
+/* One step up / down of the selected card's deck quantity (and its own count while
+ * combining), then the repaint and the Deck Information refresh. Act on the main window
+ * g_hMainWnd. */
+void IncDeckQty(void);
+void DecDeckQty(void);
+/* Selects the entry under client y (click selection). */
+void SelectRowAt(HWND hwnd, int y);
+/* Selects list index index and scrolls it to the fourth band where the list allows. */
+void SelectIndex(HWND hwnd, int index);
+/* Opens the card popup menu at client point (x, y). */
+void ShowCardPopup(HWND hwnd, int x, int y);
+
+/* ---- row geometry helpers of the card list files ---------------------------------- */
+struct CardEntry;
+/* g_nRowHeight, never below 1 (so that no division by it can fail). */
+int ListRowHeight(void);
+/* Whole row bands in the window: g_cyClient / row height. */
+int ListPageSize(void);
+/* List index of the entry under client y: g_iTop + y / row height - 1 (not clamped). */
+int ListEntryAt(int y);
+/* 1 when g_iSel names a slot of the visible list (never for an empty list). */
+int HasSelectedSlot(void);
+/* Character pos of the card's code line, 0 when the line is shorter. */
+char CardCodeChar(const CardEntry *pCard, int pos);
+/* Index into g_hbrType of the colour of a card type letter (6, grey, for unknown ones). */
+int TypeBrushIndex(char type);
+
+#endif /* QV_SHELL_CARDLIST_H */

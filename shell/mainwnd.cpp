@@ -1,0 +1,123 @@
+/* mainwnd.cpp - the main window procedure: its creation (set list, row height, defaults,
+ * settings, first sort) and closing, and the dispatch of every other message to the card
+ * list, the popup commands and the menu commands. */
+#include <cstring>
+
+#include "carddb/setlist.h"
+#include "carddb/vislist.h"
+#include "decks/deckfile_state.h"
+#include "analysis/textfile_dialog.h"
+#include "resource.h"
+#include "shell/cardlist.h"
+#include "shell/commands.h"
+#include "shell/globals.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+/* WM_CREATE.  Returns 0 (the window is always created; a set-list failure ends the loop at
+ * its first message). */
+static LRESULT OnMainCreate(HWND hwnd)
+{
+    if (!ReadSetList(hwnd)) {
+        PostQuitMessage(0);
+        return 0;
+    }
+
+    HDC hdc = GetDC(hwnd);
+    TEXTMETRICA tm;
+    memset(&tm, 0, sizeof tm);
+    GetTextMetricsA(hdc, &tm);
+    g_nRowHeight = tm.tmHeight + tm.tmExternalLeading;
+    if (g_nRowHeight < 17)
+        g_nRowHeight = 17;
+    g_hbrShade = CreateSolidBrush(GetDeviceCaps(hdc, NUMCOLORS) == -1 ? RGB(232, 232, 232)
+                                                                      : RGB(192, 192, 192));
+    ReleaseDC(hwnd, hdc);
+
+    g_hMenu = GetMenu(hwnd);
+    SetDefaultGlobals();
+    g_hPopupMenu = GetSubMenu(LoadMenuA(g_hInst, MAKEINTRESOURCEA(IDR_POPUPMENU)), 0);
+    strcpy(g_szCustomKey, "YZR2V");
+    g_szSortKey[0] = '\0';
+    LoadSettings(g_hMenu);
+    GetPrivateProfileStringA("Sort", "TypeOrder", "LCRVSIEWDNJ", g_szTypeOrder,
+                             sizeof g_szTypeOrder, g_szIniFile);
+
+    InitTextFileDialog(hwnd);
+    InitDeckFileDialog(hwnd);
+    g_szDeckPath[0] = '\0';
+    g_szDeckTitle[0] = '\0';
+    SetDeckTitle(hwnd, g_szDeckTitle);
+
+    SendMessageA(hwnd, WM_COMMAND, (WPARAM)g_idSort, 0);
+    if (g_fCombineWB)
+        CombineWhiteBorder();
+    UpdateCardInfo(hwnd);
+    return 0;
+}
+
+/* WM_CLOSE: the save prompt decides whether the window goes; the settings are written
+ * either way. */
+static void OnMainClose(HWND hwnd)
+{
+    if (!g_bDeckModified || AskSaveChanges(hwnd, g_szDeckTitle) != IDCANCEL)
+        DestroyWindow(hwnd);
+    if (g_fSaveSettings) {
+        WriteWindowRects();
+        SaveSettings();
+    } else {
+        WritePrivateProfileStringA("Tools", "SaveStates", "0", g_szIniFile);
+    }
+}
+
+LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_CREATE:
+        return OnMainCreate(hwnd);
+    case WM_CLOSE:
+        OnMainClose(hwnd);
+        return 0;
+    case WM_DESTROY:
+        if (g_hMainWnd == hwnd)
+            g_hMainWnd = NULL;
+        PostQuitMessage(0);
+        return 0;
+    case WM_PAINT:
+        OnListPaint(hwnd);
+        return 0;
+    case WM_SIZE:
+        OnListSize(hwnd, LOWORD(lParam), HIWORD(lParam));
+        return 0;
+    case WM_MOVE:
+        OnListMove(hwnd);
+        return 0;
+    case WM_VSCROLL:
+        OnListVScroll(hwnd, LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_KEYDOWN:
+        OnListKeyDown(hwnd, (int)wParam, lParam);
+        return 0;
+    case WM_CHAR:
+        OnListChar(hwnd, (int)wParam, lParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        OnListLButtonDown(hwnd, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_RBUTTONDOWN:
+        OnListRButtonDown(hwnd, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        OnListMouseMove(hwnd, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_USER:
+        OnListSelect(hwnd, (int)wParam);
+        return 0;
+    case WM_COMMAND:
+        if (!OnPopupCommand(hwnd, LOWORD(wParam)))
+            OnMenuCommand(hwnd, LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+}

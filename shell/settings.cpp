@@ -1,0 +1,204 @@
+/* settings.cpp - the settings file: every option with its section, key and menu item in one
+ * table, read over the current values at the main window's creation (LoadSettings) and
+ * written at the close request (SaveSettings).  The window positions and the type order are
+ * read and written elsewhere (start-up, closing, the Change Type Order dialog). */
+#include <cstdio>
+#include <cstring>
+#include "win32.h"
+#include "shell/globals.h"
+#include "shell/settings.h"
+#include "shell/commands.h"
+
+/* How an option is kept in the file. */
+enum SettingKind {
+    SK_FLAG,         /* "1" / "0"; any non-zero number reads as 1 */
+    SK_NUMBER,       /* decimal "%i", read without a range check */
+    SK_CUSTOMKEY,    /* the custom sort key, text of at most CUSTOM_KEY_MAX characters */
+    SK_SIDEFLAG,     /* ExLight / ExDark: written, never read */
+    SK_STATSMODE,    /* the statistics view: not written while a passing view is shown */
+    SK_RANGE,        /* the range style: exactly one item of its group checked */
+    SK_SORTORDER     /* the sort command: its item checked */
+};
+
+struct SettingDef {
+    const char *section;
+    const char *key;
+    SettingKind kind;
+    int *pValue;     /* the variable (NULL for the custom key, which is text) */
+    int idMenu;      /* menu item that mirrors it, 0 when none */
+};
+
+/* Every key in the order it is read and written.  The same order for both keeps a new
+ * file's sections and keys in this order. */
+static const SettingDef g_aSettings[] = {
+    { "View", "Compressed", SK_FLAG, &g_fCompressed, IDM_VIEW_COMPRESSED },
+    { "View", "Bold", SK_FLAG, &g_fBold, IDM_VIEW_BOLD },
+    { "View", "Type", SK_FLAG, &g_fIconType, IDM_VIEW_ICON_TYPE },
+    { "View", "Destiny", SK_FLAG, &g_fIconDestiny, IDM_VIEW_ICON_DESTINY },
+    { "View", "Rarity", SK_FLAG, &g_fIconRarity, IDM_VIEW_ICON_RARITY },
+    { "View", "Set", SK_FLAG, &g_fIconSet, IDM_VIEW_ICON_SET },
+    { "View", "Extra", SK_FLAG, &g_fIconExtra, IDM_VIEW_ICON_EXTRA },
+    { "View", "Color", SK_FLAG, &g_fNameColor, IDM_VIEW_NAMECOLOR },
+    { "View", "Shaded", SK_FLAG, &g_fDarkShaded, IDM_VIEW_DARKSHADED },
+    { "View", "DeckQty", SK_FLAG, &g_fShowDeckQty, IDM_VIEW_DECKQTY },
+    { "View", "BinderQty", SK_FLAG, &g_fShowBinderQty, IDM_VIEW_BINDERQTY },
+    { "Sort", "Set", SK_FLAG, &g_fSortSets, IDM_SORT_SETS },
+    { "Sort", "Side", SK_FLAG, &g_fSortSides, IDM_SORT_SIDES },
+    { "Find", "Name", SK_FLAG, &g_fFindName, 0 },
+    { "Find", "Lore", SK_FLAG, &g_fFindLore, 0 },
+    { "Find", "Desc", SK_FLAG, &g_fFindText, 0 },
+    { "Find", "Light", SK_FLAG, &g_fFindLight, 0 },
+    { "Find", "Dark", SK_FLAG, &g_fFindDark, 0 },
+    { "Find", "Keep", SK_FLAG, &g_fKeepFind, IDM_STATS_KEEPFIND },
+    { "View", "NoUnlimited", SK_FLAG, &g_fNoUnlimited, IDM_VIEW_NOUNLIMITED },
+    { "View", "CombineWB", SK_FLAG, &g_fCombineWB, IDM_VIEW_COMBINEWB },
+    { "View", "ExLight", SK_SIDEFLAG, &g_fExLight, 0 },
+    { "View", "ExDark", SK_SIDEFLAG, &g_fExDark, 0 },
+    { "Tools", "SaveStates", SK_FLAG, &g_fSaveSettings, IDM_TOOLS_SAVESETTINGS },
+    { "Stats", "Mode", SK_STATSMODE, &g_idStatsView, 0 },
+    { "Stats", "Range", SK_RANGE, &g_idRange, 0 },
+    { "Sort", "Order", SK_SORTORDER, &g_idSort, 0 },
+    { "Sort", "Previous", SK_NUMBER, &g_idPrevStatsView, 0 },
+    { "Sort", "CustomKey", SK_CUSTOMKEY, NULL, 0 },
+    { "Print", "Destination", SK_NUMBER, &g_idPrintDest, 0 },
+    { "Print", "CardQty", SK_FLAG, &g_fPrintCardQty, 0 },
+    { "Print", "Notes", SK_FLAG, &g_fPrintNotes, 0 },
+    { "Print", "Legend", SK_FLAG, &g_fPrintLegend, 0 },
+    { "Print", "Header", SK_FLAG, &g_fPrintHeader, 0 },
+    { "Print", "FSet", SK_FLAG, &g_fFieldSet, 0 },
+    { "Print", "FSide", SK_FLAG, &g_fFieldSide, 0 },
+    { "Print", "FRarity", SK_FLAG, &g_fFieldRarity, 0 },
+    { "Print", "FType", SK_FLAG, &g_fFieldType, 0 },
+    { "Print", "SSet", SK_FLAG, &g_fSepSet, 0 },
+    { "Print", "SSide", SK_FLAG, &g_fSepSide, 0 },
+    { "Print", "SRarity", SK_FLAG, &g_fSepRarity, 0 },
+    { "Print", "SType", SK_FLAG, &g_fSepType, 0 },
+};
+static const int g_nSettings = (int)(sizeof(g_aSettings) / sizeof(g_aSettings[0]));
+
+/* Reads section/key as a 0/1 flag into *pFlag, the current value (as 0 or 1) being the
+ * default for a missing key or file.  Returns the new value. */
+int ReadIniFlag(const char *section, const char *key, int *pFlag)
+{
+    int fDefault = (*pFlag != 0) ? 1 : 0;
+    *pFlag = (GetPrivateProfileIntA(section, key, fDefault, g_szIniFile) != 0) ? 1 : 0;
+    return *pFlag;
+}
+
+/* Sets the check mark of item id when flag is non-zero, removes it otherwise. */
+void CheckMenuFlag(HMENU hMenu, int id, int flag)
+{
+    CheckMenuItem(hMenu, (UINT)id, MF_BYCOMMAND | (flag ? MF_CHECKED : MF_UNCHECKED));
+}
+
+/* Reads a number over *pValue, the current value being the default.  The value is taken
+ * as it is: a command number outside its group only leaves the group unchecked. */
+static void ReadIniNumber(const char *section, const char *key, int *pValue)
+{
+    *pValue = (int)GetPrivateProfileIntA(section, key, *pValue, g_szIniFile);
+}
+
+/* True when id is a command of the exclusive group that a setting of this kind holds:
+ * the statistics views (with Find Results and Deck Notes) or the sort orders. */
+static int IsCommandOfGroup(SettingKind kind, int id)
+{
+    if (kind == SK_STATSMODE)
+        return (id >= IDM_STATS_DECKDETAIL && id <= IDM_STATS_FINDRESULTS) || id == IDM_TOOLS_DECKNOTES;
+    return id >= IDM_SORT_NAME && id <= IDM_SORT_CUSTOM;
+}
+
+/* Reads one table entry and sets its menu marks. */
+static void LoadSetting(HMENU hMenu, const SettingDef *def)
+{
+    switch (def->kind) {
+    case SK_FLAG:
+        ReadIniFlag(def->section, def->key, def->pValue);
+        if (def->idMenu != 0)
+            CheckMenuFlag(hMenu, def->idMenu, *def->pValue);
+        break;
+    case SK_SIDEFLAG:
+        /* A deck restricted to one side is not carried into the next run: every start
+         * shows both sides, whatever the file says. */
+        *def->pValue = 0;
+        if (def->pValue == &g_fExDark) {
+            CheckMenuFlag(hMenu, IDM_VIEW_LIGHTONLY, 0);
+            CheckMenuFlag(hMenu, IDM_VIEW_DARKONLY, 0);
+            CheckMenuFlag(hMenu, IDM_VIEW_BOTHSIDES, 1);
+        }
+        break;
+    case SK_NUMBER:
+        ReadIniNumber(def->section, def->key, def->pValue);
+        break;
+    case SK_STATSMODE:
+    case SK_SORTORDER:
+        /* Only a command of the group gets the mark: a damaged number must not check an
+         * unrelated item (whose mark mirrors some other option). */
+        ReadIniNumber(def->section, def->key, def->pValue);
+        if (IsCommandOfGroup(def->kind, *def->pValue))
+            CheckMenuFlag(hMenu, *def->pValue, 1);
+        break;
+    case SK_RANGE:
+        ReadIniNumber(def->section, def->key, def->pValue);
+        for (int id = IDM_RANGE_LOWMEDHIGH; id <= IDM_RANGE_MED; id++)
+            CheckMenuFlag(hMenu, id, id == *def->pValue);
+        break;
+    case SK_CUSTOMKEY: {
+        /* Read into a buffer of the stored size, so a longer value is cut; the text is
+         * copied as it is (no formatting, so a "%" stays a "%"). */
+        char szKey[CUSTOM_KEY_MAX + 1];
+        GetPrivateProfileStringA(def->section, def->key, g_szCustomKey, szKey, sizeof(szKey), g_szIniFile);
+        szKey[CUSTOM_KEY_MAX] = '\0';
+        lstrcpynA(g_szCustomKey, szKey, (int)sizeof(g_szCustomKey));
+        break;
+    }
+    }
+}
+
+/* Reads every option over its current value (the defaults) and sets the check marks of
+ * hMenu to match. */
+void LoadSettings(HMENU hMenu)
+{
+    for (int i = 0; i < g_nSettings; i++)
+        LoadSetting(hMenu, &g_aSettings[i]);
+}
+
+/* Writes one table entry.  Returns FALSE when the file could not be written (it then
+ * keeps what it held before). */
+static BOOL SaveSetting(const SettingDef *def)
+{
+    char szValue[32];
+    switch (def->kind) {
+    case SK_FLAG:
+    case SK_SIDEFLAG:
+        return WritePrivateProfileStringA(def->section, def->key, *def->pValue ? "1" : "0", g_szIniFile);
+    case SK_STATSMODE:
+        /* Find Results and Deck Notes are passing views: the file keeps the view shown
+         * before them. */
+        if (*def->pValue == IDM_STATS_FINDRESULTS || *def->pValue == IDM_TOOLS_DECKNOTES)
+            return TRUE;
+        /* fall through */
+    case SK_NUMBER:
+    case SK_RANGE:
+    case SK_SORTORDER:
+        snprintf(szValue, sizeof(szValue), "%i", *def->pValue);
+        return WritePrivateProfileStringA(def->section, def->key, szValue, g_szIniFile);
+    case SK_CUSTOMKEY:
+        return WritePrivateProfileStringA(def->section, def->key, g_szCustomKey, g_szIniFile);
+    }
+    return TRUE;
+}
+
+/* Writes every option to the settings file, in the table's order.  The file is replaced
+ * whole by each write, so a failure leaves it as it was; the user is told once, and the
+ * remaining keys are not tried. */
+void SaveSettings(void)
+{
+    for (int i = 0; i < g_nSettings; i++) {
+        if (!SaveSetting(&g_aSettings[i])) {
+            char szText[sizeof(g_szIniFile) + 64];
+            snprintf(szText, sizeof(szText), "Could not write the settings file %s!", g_szIniFile);
+            MessageBoxA(NULL, szText, APP_TITLE, MB_OK | MB_ICONWARNING);
+            return;
+        }
+    }
+}

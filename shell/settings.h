@@ -1,0 +1,23 @@
+/* settings.h - the settings file (g_szIniFile): reading the options at the main window's
+ * creation and writing them at the close request. */
+#ifndef QV_SHELL_SETTINGS_H
+#define QV_SHELL_SETTINGS_H
+
+#include "win32.h"
+
+/* *pFlag = 1 when the key holds a non-zero number, 0 when it holds 0; a missing key or file
+ * keeps the current value (taken as 0 or 1).  Returns the new value. */
+int ReadIniFlag(const char *section, const char *key, int *pFlag);
+
+/* Sets the check mark of menu item id when flag is non-zero, removes it otherwise. */
+void CheckMenuFlag(HMENU hMenu, int id, int flag);
+
+/* Reads every option (not the window positions or the type order) over the current values,
+ * which serve as defaults, and sets the matching check marks of hMenu. */
+void LoadSettings(HMENU hMenu);
+
+/* Writes every option (not the window positions or the type order).  When the file cannot
+ * be written it keeps what it held and the user is told. */
+void SaveSettings(void);
+
+#endif /* QV_SHELL_SETTINGS_H */

@@ -1,0 +1,47 @@
+/* startup.h - the program's run from entry to exit, split so that tests can run the whole
+ * start-up without the message loop and shut down afterwards. */
+#ifndef QV_SHELL_STARTUP_H
+#define QV_SHELL_STARTUP_H
+
+#include "win32.h"
+
+/* Start-up up to the message loop: registers the classes, fixes the data folder (the
+ * current directory) and the settings path, loads the card database behind the splash,
+ * loads the icon bitmaps, creates the main window, the Card Information window and the
+ * Deck Information dialog at their rectangles and shows them with nCmdShow.  Returns the
+ * card data status code (1..10).  *phwndMain receives the main window (also when the status
+ * is above 5: the window then exists but is never shown and the data error box has been
+ * shown). */
+int StartProgram(HINSTANCE hInstance, int nCmdShow, HWND *phwndMain);
+
+/* The message loop: accelerators of table 350 go to the main window whatever window the
+ * message is for; then the Deck Information dialog's keyboard handling; then dispatch.
+ * Returns the wParam of WM_QUIT. */
+int RunMessageLoop(HWND hwndMain);
+
+/* Releases everything start-up made.  fReleaseCardData: the card data is released through
+ * FreeCardData (which saves a changed price guide) as after a normal run; 0 on the data
+ * error path, where no price guide is written. */
+void ShutdownProgram(int fReleaseCardData);
+
+/* The main window procedure (creation, closing and dispatch of every other message). */
+LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+/* Loads the ten icon image lists from the data folder and creates the eight type brushes.
+ * A missing bitmap file leaves its list NULL. */
+void LoadIconBitmaps(HINSTANCE hInstance);
+/* Deletes the shade brush and the type brushes and destroys the image lists. */
+void FreeIconBitmaps(void);
+/* The start-up data error box: the status code's text, given caption, stop icon. */
+void DataErrorBox(HWND hwndOwner, int status, LPCSTR caption);
+
+/* The default window rectangles for a screen of w x h pixels, before the settings file is
+ * consulted: main, statistics (Deck Information) and card information. */
+void DefaultWindowRects(int w, int h, RECT *prcMain, RECT *prcStats, RECT *prcInfo);
+/* Reads the twelve [WindowPositions] keys over the defaults for a w x h screen, in the
+ * order that lets Stats_Top and Info_Bottom follow a saved Main_Top and Main_Bottom. */
+void ReadWindowRects(int w, int h);
+/* Writes the twelve window coordinates to [WindowPositions]. */
+void WriteWindowRects(void);
+
+#endif /* QV_SHELL_STARTUP_H */

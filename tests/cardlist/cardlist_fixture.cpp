@@ -1,0 +1,231 @@
+/* cardlist_fixture.cpp - the card list test window, the in-memory card table and the
+ * message and draw-record helpers of the card list tests. */
+#include "cardlist_fixture.h"
+
+#include <cstring>
+
+#include "resource.h"
+
+std::vector<int> g_testOtherCommands;
+
+static const char kClassName[] = "QvCardListTest";
+
+/* Hands the list's messages to the card list routines exactly as the main window does;
+ * other commands are only remembered. */
+static LRESULT CALLBACK TestListWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_PAINT: OnListPaint(hwnd); return 0;
+    case WM_SIZE: OnListSize(hwnd, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_MOVE: OnListMove(hwnd); return 0;
+    case WM_VSCROLL: OnListVScroll(hwnd, LOWORD(wParam), HIWORD(wParam)); return 0;
+    case WM_KEYDOWN: OnListKeyDown(hwnd, (int)wParam, lParam); return 0;
+    case WM_CHAR: OnListChar(hwnd, (int)wParam, lParam); return 0;
+    case WM_LBUTTONDOWN:
+        OnListLButtonDown(hwnd, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_RBUTTONDOWN:
+        OnListRButtonDown(hwnd, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        OnListMouseMove(hwnd, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_USER: OnListSelect(hwnd, (int)wParam); return 0;
+    case WM_COMMAND:
+        if (!OnPopupCommand(hwnd, LOWORD(wParam)))
+            g_testOtherCommands.push_back(LOWORD(wParam));
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+}
+
+static const COLORREF kTypeColors[NUM_TYPE_BRUSHES] = {
+    RGB(175, 0, 0), RGB(0, 0, 0), RGB(120, 64, 64), RGB(0, 0, 175),
+    RGB(0, 120, 0), RGB(128, 0, 128), RGB(96, 96, 96), RGB(16, 80, 16),
+};
+
+void CardListTest::SetUp()
+{
+    QvResetLayer();
+    SetDefaultGlobals();
+    g_hInst = GetModuleHandleA(NULL);
+    g_nRowHeight = kRowH;
+    g_iSel = g_iTop = g_iCursorTop = g_iMaxTop = 0;
+    g_xName = 0;
+    g_fPopupActive = 0;
+    g_bDeckModified = 0;
+    g_hDeckInfo = NULL;
+    g_hCardInfo = NULL;
+    g_testOtherCommands.clear();
+    for (int i = 0; i < NUM_TYPE_BRUSHES; i++)
+        g_hbrType[i] = CreateSolidBrush(kTypeColors[i]);
+    g_hbrShade = CreateSolidBrush(RGB(232, 232, 232));
+    for (int i = 0; i < NUM_IMAGE_LISTS; i++)
+        g_himl[i] = NULL;
+
+    g_hPopupMenu = CreatePopupMenu();
+    AppendMenuA(g_hPopupMenu, MF_STRING, IDM_POPUP_ENTERQTY, "Enter &Qty...");
+    AppendMenuA(g_hPopupMenu, MF_STRING, IDM_POPUP_ZEROQTY, "&Zero Qty");
+    AppendMenuA(g_hPopupMenu, MF_STRING, IDM_POPUP_EDITVALUE, "Edit &Value...");
+    AppendMenuA(g_hPopupMenu, MF_STRING, 40048, "Cancel");
+
+    WNDCLASSEXA wc;
+    memset(&wc, 0, sizeof wc);
+    wc.cbSize = sizeof wc;
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = TestListWndProc;
+    wc.hInstance = g_hInst;
+    wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
+    wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
+    wc.lpszClassName = kClassName;
+    ASSERT_NE(RegisterClassExA(&wc), 0);
+
+    LoadCards({});
+    hwnd = CreateWindowExA(0, kClassName, "Card list", WS_OVERLAPPEDWINDOW | WS_VSCROLL,
+                           50, 50, 500, 500, NULL, NULL, g_hInst, NULL);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    g_hMainWnd = hwnd;
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    SizeClient(kClientW, kBands * kRowH);
+    ASSERT_EQ(g_cxClient, kClientW);
+    ASSERT_EQ(g_cyClient, kBands * kRowH);
+}
+
+void CardListTest::TearDown()
+{
+    if (hwnd)
+        DestroyWindow(hwnd);
+    g_hMainWnd = NULL;
+    FreeCardTables();
+    g_nVisible = 0;
+    g_nCards = 0;
+    for (int i = 0; i < NUM_TYPE_BRUSHES; i++) {
+        DeleteObject(g_hbrType[i]);
+        g_hbrType[i] = NULL;
+    }
+    DeleteObject(g_hbrShade);
+    g_hbrShade = NULL;
+    for (int i = 0; i < NUM_IMAGE_LISTS; i++) {
+        if (g_himl[i])
+            ImageList_Destroy(g_himl[i]);
+        g_himl[i] = NULL;
+    }
+    DestroyMenu(g_hPopupMenu);
+    g_hPopupMenu = NULL;
+    QvResetLayer();
+}
+
+void CardListTest::LoadCards(const std::vector<FixtureCard> &cards)
+{
+    const int n = (int)cards.size();
+    ASSERT_NE(AllocCardTables(n > 0 ? n : 1), 0);
+    names.clear();
+    codes.clear();
+    for (const FixtureCard &c : cards) {
+        std::string code(CODE_LEN, '0');
+        code[CODE_TYPE] = c.type;
+        code[CODE_SIDE] = c.side;
+        names.push_back(c.name);
+        codes.push_back(code);
+    }
+    for (int i = 0; i < n; i++) {
+        g_pCards[i].pszName = names[i].c_str();
+        g_pCards[i].pszCode = codes[i].c_str();
+        g_pCards[i].fLoaded = 1;
+        g_pSlots[i].iCard = i;
+        g_pSlots[i].fVisible = 1;
+    }
+    g_nCards = n;
+    g_nVisible = n;
+    if (hwnd)
+        SetListScrollRange(hwnd);
+}
+
+void CardListTest::LoadNumberedCards(int n)
+{
+    std::vector<FixtureCard> cards;
+    char sz[32];
+    for (int i = 0; i < n; i++) {
+        snprintf(sz, sizeof sz, "Card %04d", i);
+        cards.push_back({sz, 'C', 'l'});
+    }
+    LoadCards(cards);
+}
+
+void CardListTest::SizeClient(int cx, int cy)
+{
+    RECT wr, cr;
+    GetWindowRect(hwnd, &wr);
+    GetClientRect(hwnd, &cr);
+    MoveWindow(hwnd, wr.left, wr.top, (wr.right - wr.left) + cx - cr.right,
+               (wr.bottom - wr.top) + cy - cr.bottom, TRUE);
+    QvPumpMessages();
+}
+
+void CardListTest::Key(int vk, int repeat)
+{
+    SendMessageA(hwnd, WM_KEYDOWN, (WPARAM)vk, MAKELPARAM(repeat, 0));
+}
+
+void CardListTest::Char(int ch, int repeat)
+{
+    SendMessageA(hwnd, WM_CHAR, (WPARAM)ch, MAKELPARAM(repeat, 0));
+}
+
+void CardListTest::Click(int x, int y)
+{
+    SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+void CardListTest::RightClick(int x, int y)
+{
+    SendMessageA(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(x, y));
+    QvPumpMessages();
+}
+
+void CardListTest::Drag(int x, int y)
+{
+    SendMessageA(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+}
+
+void CardListTest::Scroll(int code, int pos)
+{
+    SendMessageA(hwnd, WM_VSCROLL, MAKEWPARAM(code, pos), 0);
+}
+
+std::vector<QvDrawOp> CardListTest::Paint(const RECT *rc)
+{
+    QvStartDrawRecord();
+    QvPaintNow(hwnd, rc);
+    std::vector<QvDrawOp> ops = QvDrawRecord();
+    QvStopDrawRecord();
+    return ops;
+}
+
+std::vector<QvDrawOp> TextOps(const std::vector<QvDrawOp> &ops)
+{
+    std::vector<QvDrawOp> out;
+    for (const QvDrawOp &op : ops)
+        if (op.kind == QV_DRAW_TEXT)
+            out.push_back(op);
+    return out;
+}
+
+const QvDrawOp *FindText(const std::vector<QvDrawOp> &ops, const std::string &text)
+{
+    for (const QvDrawOp &op : ops)
+        if (op.kind == QV_DRAW_TEXT && op.text == text)
+            return &op;
+    return NULL;
+}
+
+std::vector<QvDrawOp> FillsAt(const std::vector<QvDrawOp> &ops, int y)
+{
+    std::vector<QvDrawOp> out;
+    for (const QvDrawOp &op : ops)
+        if (op.kind == QV_DRAW_FILL && op.rc.top == y)
+            out.push_back(op);
+    return out;
+}

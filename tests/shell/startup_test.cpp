@@ -1,0 +1,206 @@
+/* startup_test.cpp - the program's start-up and shut-down run headless: default and saved
+ * window rectangles, the data error path, the three windows, closing with and without
+ * saving settings, accelerators while the Deck Information dialog has the focus, and a
+ * missing icon bitmap. */
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "carddb/carddata.h"
+#include "carddb/cardtable.h"
+#include "resource.h"
+#include "shell/globals.h"
+#include "shell/startup.h"
+#include "support/temp_folder.h"
+#include "testing.h"
+
+namespace {
+
+std::string ShippedData() { return std::string(getenv("QV_SOURCE_DIR")) + "/data"; }
+
+bool SameRect(const RECT &r, LONG l, LONG t, LONG rt, LONG b)
+{
+    return r.left == l && r.top == t && r.right == rt && r.bottom == b;
+}
+
+std::string RectText(const RECT &r)
+{
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QvResetLayer();
+        QvClearMessageBoxLog();
+        QvSetScreenSize(1024, 768);
+    }
+    void TearDown() override
+    {
+        if (hwndMain && IsWindow(hwndMain))
+            DestroyWindow(hwndMain);
+        QvPumpMessages();
+        ShutdownProgram(status > 0 && status <= 5);
+        g_hDeckInfo = g_hCardInfo = NULL;
+        QvSetScreenSize(0, 0);
+        QvResetLayer();
+    }
+    /* Starts the whole program in the folder (made current by the caller). */
+    void Start()
+    {
+        status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwndMain);
+        QvPumpMessages();
+    }
+    HWND hwndMain = NULL;
+    int status = 0;
+};
+
+TEST(WindowRects, DefaultsFor1024x768)
+{
+    RECT main, stats, info;
+    DefaultWindowRects(1024, 768, &main, &stats, &info);
+    EXPECT_TRUE(SameRect(main, 102, 76, 614, 692)) << RectText(main);
+    EXPECT_TRUE(SameRect(stats, 614, 76, 922, 384)) << RectText(stats);
+    EXPECT_TRUE(SameRect(info, 614, 384, 922, 692)) << RectText(info);
+}
+
+TEST(WindowRects, StatsTopAndInfoBottomFollowSavedMainTopAndBottom)
+{
+    TempFolder dir;
+    dir.write("q.ini", "[WindowPositions]\r\nMain_Top=50\r\nMain_Bottom=600\r\nInfo_Top=300\r\n");
+    strcpy(g_szIniFile, dir.file("q.ini").c_str());
+    ReadWindowRects(1024, 768);
+    EXPECT_TRUE(SameRect(g_rcMain, 102, 50, 614, 600)) << RectText(g_rcMain);
+    EXPECT_TRUE(SameRect(g_rcStats, 614, 50, 922, 384)) << RectText(g_rcStats);
+    EXPECT_TRUE(SameRect(g_rcInfo, 614, 300, 922, 600)) << RectText(g_rcInfo);
+}
+
+TEST_F(Startup, NoDataShowsTheDataErrorAndNeverShowsTheWindows)
+{
+    TempFolder dir(true);
+    Start();
+    ASSERT_GT(status, 5);
+    ASSERT_EQ(QvMessageBoxLog().size(), 1u);
+    const QvMessageBoxCall &box = QvMessageBoxLog()[0];
+    EXPECT_EQ(box.caption, "TARVO Data Error");
+    EXPECT_EQ(box.text, CardStatusText(status));
+    EXPECT_EQ(box.type & MB_ICONMASK, (UINT)MB_ICONHAND);
+    ASSERT_NE(hwndMain, nullptr);
+    EXPECT_FALSE(IsWindowVisible(hwndMain));
+    EXPECT_FALSE(IsWindowVisible(g_hCardInfo));
+    EXPECT_EQ(g_hDeckInfo, nullptr);
+    /* The settings were read from the folder, which is the current directory. */
+    EXPECT_EQ(std::string(g_szIniFile), dir.file("TARVO Quorvalin.ini"));
+}
+
+TEST_F(Startup, ShippedDataOpensThreeWindowsAtTheDefaultRectangles)
+{
+    TempFolder dir(true);
+    dir.copyFrom(ShippedData());
+    Start();
+    ASSERT_LE(status, 5) << CardStatusText(status);
+    EXPECT_TRUE(QvMessageBoxLog().empty());
+    EXPECT_GT(g_nCards, 1000);
+
+    RECT rc;
+    ASSERT_TRUE(GetWindowRect(hwndMain, &rc));
+    EXPECT_TRUE(SameRect(rc, 102, 76, 614, 692)) << RectText(rc);
+    ASSERT_TRUE(GetWindowRect(g_hCardInfo, &rc));
+    EXPECT_TRUE(SameRect(rc, 614, 384, 922, 692)) << RectText(rc);
+    ASSERT_NE(g_hDeckInfo, nullptr);
+    ASSERT_TRUE(GetWindowRect(g_hDeckInfo, &rc));
+    EXPECT_TRUE(SameRect(rc, 614, 76, 922, 384)) << RectText(rc);
+    EXPECT_TRUE(IsWindowVisible(hwndMain));
+    EXPECT_TRUE(IsWindowVisible(g_hCardInfo));
+
+    char title[128];
+    GetWindowTextA(hwndMain, title, sizeof title);
+    EXPECT_STREQ(title, "Quorvalin 3.5 - (untitled)");
+    HMENU menu = GetMenu(hwndMain);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(GetMenuItemCount(menu), 7); /* File, Navigate, View, Sort, Statistics, Tools, Help */
+    EXPECT_NE(GetMenuState(menu, IDM_FILE_EXIT, MF_BYCOMMAND), (UINT)-1);
+    EXPECT_NE(g_hPopupMenu, nullptr);
+
+    /* No settings file: every option has its start value. */
+    EXPECT_EQ(g_idSort, 40023);
+    EXPECT_EQ(g_idStatsView, 40072);
+    EXPECT_EQ(g_fShowDeckQty, 1);
+    EXPECT_EQ(g_fShowBinderQty, 0);
+    EXPECT_STREQ(g_szCustomKey, "YZR2V");
+    EXPECT_STREQ(g_szTypeOrder, "LCRVSIEWDNJ");
+    EXPECT_GE(g_nRowHeight, 17);
+    for (int i = 0; i < NUM_IMAGE_LISTS; i++)
+        EXPECT_NE(g_himl[i], nullptr) << "image list " << i;
+
+    /* File > Exit closes everything and writes the window positions. */
+    SendMessageA(hwndMain, WM_COMMAND, IDM_FILE_EXIT, 0);
+    EXPECT_FALSE(IsWindow(hwndMain));
+    std::string ini = dir.read("TARVO Quorvalin.ini");
+    EXPECT_NE(ini.find("Main_Left=102"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Stats_Bottom=384"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Info_Top=384"), std::string::npos) << ini;
+}
+
+TEST_F(Startup, ClosingCancelledAtTheSavePromptStillWritesSettings)
+{
+    TempFolder dir(true);
+    dir.copyFrom(ShippedData());
+    Start();
+    ASSERT_LE(status, 5);
+    g_bDeckModified = 1;
+    QvScriptMessageBoxAnswers({IDCANCEL});
+    SendMessageA(hwndMain, WM_CLOSE, 0, 0);
+    ASSERT_EQ(QvMessageBoxLog().size(), 1u);
+    EXPECT_EQ(QvMessageBoxLog()[0].text, "Save current changes in (untitled)?");
+    EXPECT_TRUE(IsWindow(hwndMain));
+    std::string ini = dir.read("TARVO Quorvalin.ini");
+    EXPECT_NE(ini.find("Main_Left=102"), std::string::npos) << ini;
+
+    /* With Save Settings on Exit off only SaveStates=0 is written. */
+    std::remove(dir.file("TARVO Quorvalin.ini").c_str());
+    g_fSaveSettings = 0;
+    QvScriptMessageBoxAnswers({IDCANCEL});
+    SendMessageA(hwndMain, WM_CLOSE, 0, 0);
+    ini = dir.read("TARVO Quorvalin.ini");
+    EXPECT_NE(ini.find("SaveStates=0"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("Main_Left"), std::string::npos) << ini;
+
+    /* Answering No closes the window. */
+    QvScriptMessageBoxAnswers({IDNO});
+    SendMessageA(hwndMain, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(hwndMain));
+}
+
+TEST_F(Startup, AcceleratorsReachTheMainWindowWhileDeckInformationHasTheFocus)
+{
+    TempFolder dir(true);
+    dir.copyFrom(ShippedData());
+    Start();
+    ASSERT_LE(status, 5);
+    ASSERT_EQ(g_idStatsView, 40072);
+    SetFocus(g_hDeckInfo);
+    PostMessageA(g_hDeckInfo, WM_KEYDOWN, VK_F4, 1);
+    PostQuitMessage(0);
+    EXPECT_EQ(RunMessageLoop(hwndMain), 0);
+    EXPECT_EQ(g_idStatsView, 40073);
+}
+
+TEST_F(Startup, MissingBitmapLeavesItsImageListNullAndStartUpGoesOn)
+{
+    TempFolder dir(true);
+    dir.copyFrom(ShippedData());
+    std::remove(dir.file("types.bmp").c_str());
+    Start();
+    ASSERT_LE(status, 5);
+    EXPECT_EQ(g_himl[2], nullptr);
+    EXPECT_NE(g_himl[1], nullptr);
+    EXPECT_TRUE(IsWindowVisible(hwndMain));
+    QvPaintNow(hwndMain, NULL);
+}
+
+} // namespace
