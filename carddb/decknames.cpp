@@ -48,7 +48,13 @@ static int CardMatches(int iCard, const char *pszName, size_t len, char chSide, 
 
 /* ---- the index: open addressing over list positions, keyed by name, side and set ---- */
 
-static int *s_aIndex = NULL;      /* list position + 1 per bucket, 0 = empty */
+/* One bucket: list position + 1 (0 = empty) and the key's hash, which spares reading the
+ * card of a bucket whose key differs. */
+struct DeckIndexBucket {
+    int iPos1;
+    uint32_t uHash;
+};
+static DeckIndexBucket *s_aIndex = NULL;
 static size_t s_nBuckets = 0;     /* a power of two, or 0 when no index is open */
 
 static uint32_t HashKey(const char *name, size_t len, char chSide, char chSet)
@@ -68,7 +74,7 @@ int BeginDeckCardLookups(void)
     size_t n = 16;
     while (n < (size_t)g_nVisible * 2)
         n *= 2;
-    s_aIndex = (int *)calloc(n, sizeof *s_aIndex);
+    s_aIndex = (DeckIndexBucket *)calloc(n, sizeof *s_aIndex);
     if (!s_aIndex)
         return 0;
     s_nBuckets = n;
@@ -78,14 +84,17 @@ int BeginDeckCardLookups(void)
             continue;
         size_t len = DeckNameLength(e->pszName);
         char chSide = e->pszCode[CODE_SIDE], chSet = e->pszCode[CODE_SET];
-        size_t b = HashKey(e->pszName, len, chSide, chSet) & (n - 1);
+        uint32_t h = HashKey(e->pszName, len, chSide, chSet);
+        size_t b = h & (n - 1);
         for (;;) {
-            if (s_aIndex[b] == 0) {
-                s_aIndex[b] = k + 1;
+            if (s_aIndex[b].iPos1 == 0) {
+                s_aIndex[b].iPos1 = k + 1;
+                s_aIndex[b].uHash = h;
                 break;
             }
             /* an earlier position with the same key stays: the first match wins */
-            if (CardMatches(g_pSlots[s_aIndex[b] - 1].iCard, e->pszName, len, chSide, chSet))
+            if (s_aIndex[b].uHash == h &&
+                CardMatches(g_pSlots[s_aIndex[b].iPos1 - 1].iCard, e->pszName, len, chSide, chSet))
                 break;
             b = (b + 1) & (n - 1);
         }
@@ -106,10 +115,12 @@ int FindDeckCard(const char *pszName, char chSide, char chSet)
 {
     size_t len = strlen(pszName);
     if (s_nBuckets) {
-        size_t b = HashKey(pszName, len, chSide, chSet) & (s_nBuckets - 1);
-        while (s_aIndex[b]) {
-            int k = s_aIndex[b] - 1;
-            if (k < g_nVisible && CardMatches(g_pSlots[k].iCard, pszName, len, chSide, chSet))
+        uint32_t h = HashKey(pszName, len, chSide, chSet);
+        size_t b = h & (s_nBuckets - 1);
+        while (s_aIndex[b].iPos1) {
+            int k = s_aIndex[b].iPos1 - 1;
+            if (s_aIndex[b].uHash == h && k < g_nVisible &&
+                CardMatches(g_pSlots[k].iCard, pszName, len, chSide, chSet))
                 return k;
             b = (b + 1) & (s_nBuckets - 1);
         }

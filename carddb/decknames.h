@@ -10,7 +10,8 @@
 #define DECK_NAME_MAX 4096
 
 /* Writes the deck name of card iCard into pszOut (cchOut bytes): the name without the
- * blank and uniqueness marks behind the title.  Cut to fit cchOut. */
+ * blank and uniqueness marks behind the title.  Cut to fit cchOut; called without a size
+ * the buffer must hold DECK_NAME_MAX bytes. */
 void GetDeckName(int iCard, char *pszOut, size_t cchOut = DECK_NAME_MAX);
 
 /* List index of the first visible slot whose card has this deck name (exact, case-

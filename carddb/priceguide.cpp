@@ -66,13 +66,16 @@ static double ParseValueNumber(const char *s)
     return neg ? -v : v;
 }
 
-/* Stores a value text in card iCard: at most 7 characters of it as text, the whole text
- * read as a number (0 when it holds none). */
+/* Stores a value text in card iCard: at most 7 characters of it as text, and that kept
+ * text read as a number (0 when it holds none), so that the text and the number always
+ * agree and a saved value reads back the same. */
 void SetCardValue(int iCard, const char *pszValue)
 {
     CardEntry *e = &g_pCards[iCard];
-    snprintf(e->szValue, sizeof e->szValue, "%.*s", PRICE_VALUE_MAX, pszValue);
-    e->flValue = (float)ParseValueNumber(pszValue);
+    size_t n = strnlen(pszValue, PRICE_VALUE_MAX);
+    memcpy(e->szValue, pszValue, n);
+    e->szValue[n] = '\0';
+    e->flValue = (float)ParseValueNumber(e->szValue);
 }
 
 /* Removes a final LF and a CR before it (a file written on another system). */

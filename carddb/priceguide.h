@@ -24,7 +24,8 @@ int LoadPriceGuide(void);
  * 0 when it failed (the old file is then left whole). */
 int SavePriceGuide(void);
 
-/* Stores a value text (at most 7 characters kept) and its number in card iCard. */
+/* Stores a value text (at most 7 characters kept) and the number the kept text reads as
+ * (0 when none) in card iCard. */
 void SetCardValue(int iCard, const char *pszValue);
 
 #endif /* QV_CARDDB_PRICEGUIDE_H */

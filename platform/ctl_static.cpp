@@ -1,6 +1,7 @@
 /* ctl_static.cpp - the STATIC class: text (left, centred, right; '&' marks a mnemonic
  * unless SS_NOPREFIX), images (SS_BITMAP / SS_ICON through STM_SETIMAGE; the control takes
  * the image's size, as Windows sizes it), filled and framed rectangles and etched lines. */
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include "layer_p.h"
@@ -9,7 +10,7 @@ bool QvControlFont(QvWnd *w, UINT msg, WPARAM wp, LPARAM lp, LRESULT *res);
 
 static QString DisplayText(QvWnd *w)
 {
-    QString s = QvFromAnsi(w->text.c_str());
+    QString s = QvFromAnsiDisplay(w->text.c_str());
     if (w->style & SS_NOPREFIX)
         return s;
     QString o;
@@ -73,6 +74,10 @@ LRESULT CALLBACK QvStaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
         QvDefTextMessages(w, msg, wp, lp, &handled);
         if (l && (t <= SS_RIGHT || t == SS_SIMPLE || t == SS_LEFTNOWORDWRAP))
             l->setText(DisplayText(w));
+        /* Progress text set while the program is busy (a splash during loading) shows at
+           once, as a static control repaints itself on Windows. */
+        if (l && !g_qvHeadless && IsWindowVisible(h))
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return TRUE;
     }
     case STM_SETIMAGE: {

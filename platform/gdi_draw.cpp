@@ -289,7 +289,7 @@ int FillRect(HDC h, const RECT *rc, HBRUSH hbr)
     COLORREF ref;
     if (!d || !rc || !BrushColor(hbr, &col, &ref))
         return 0;
-    if (d->painter && d->painter->isActive()) {
+    if (d->painter && d->painter->isActive() && !IsRectEmpty(rc)) { /* an inverted rectangle fills nothing */
         QvApplyState(d);
         d->painter->fillRect(QRect(rc->left, rc->top, rc->right - rc->left, rc->bottom - rc->top), col);
     }
@@ -313,7 +313,7 @@ int FrameRect(HDC h, const RECT *rc, HBRUSH hbr)
     COLORREF ref;
     if (!d || !rc || !BrushColor(hbr, &col, &ref))
         return 0;
-    if (d->painter && d->painter->isActive()) {
+    if (d->painter && d->painter->isActive() && !IsRectEmpty(rc)) {
         QvApplyState(d);
         QRect r(rc->left, rc->top, rc->right - rc->left, rc->bottom - rc->top);
         d->painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), col);

@@ -29,6 +29,7 @@ class QPrinter;
 /* ---- text ---------------------------------------------------------------------------- */
 QString QvFromAnsi(const char *s, int len = -1);   /* Windows-1252 bytes -> Unicode */
 std::string QvToAnsi(const QString &s);            /* Unicode -> Windows-1252 ('?' if none) */
+QString QvFromAnsiDisplay(const char *s);          /* shown-only text: UTF-8 file names allowed */
 /* Copies src into a caller buffer of cch bytes (NUL included), as the A functions do;
  * returns the number of bytes copied without the NUL. */
 int QvCopyOut(const std::string &src, char *buf, int cch);
@@ -149,9 +150,10 @@ void QvInstallInputFilter(void);
 /* Dispatches one message the way the program's loop does (dialog navigation for modeless
  * dialogs, translation, dispatch) - used by the layer's own loops. */
 void QvDispatchLikeLoop(MSG *m);
+void QvDeleteDeadWidgets(void);    /* deletes destroyed windows' widgets when safe */
 
 /* ---- painting ------------------------------------------------------------------------ */
-void QvDeliverPaint(QvWnd *w);       /* sends WM_PAINT if the update region is not empty */
+void QvDeliverPaint(QvWnd *w, bool force = false); /* WM_PAINT if the update region is not empty */
 void QvInvalidate(QvWnd *w, const QRect &r, bool erase);
 
 /* ---- dialogs ------------------------------------------------------------------------- */

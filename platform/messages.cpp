@@ -12,6 +12,7 @@ std::deque<MSG> g_qvQueue;
 bool g_qvQuit = false;
 int g_qvQuitCode = 0;
 bool g_qvHeadless = false;
+static int g_qvSendDepth = 0; /* window procedures running now */
 
 static DWORD NowMs(void)
 {
@@ -31,7 +32,18 @@ LRESULT SendMessageA(HWND h, UINT msg, WPARAM wp, LPARAM lp)
     if (!w)
         return 0;
     WNDPROC p = w->proc ? w->proc : DefWindowProcA;
-    return p(h, msg, wp, lp);
+    g_qvSendDepth++;
+    LRESULT r = p(h, msg, wp, lp);
+    g_qvSendDepth--;
+    return r;
+}
+
+/* Deletes the widgets of destroyed windows, but only from the program's outermost loop:
+ * inside a window procedure a widget being deleted may still be handling its event. */
+void QvDeleteDeadWidgets(void)
+{
+    if (g_qvSendDepth == 0)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 LRESULT CallWindowProcA(WNDPROC p, HWND h, UINT msg, WPARAM wp, LPARAM lp)
@@ -131,7 +143,7 @@ BOOL GetMessageA(LPMSG m, HWND h, UINT lo, UINT hi)
     for (;;) {
         if (TakeMessage(m, h, lo, hi, true))
             return m->message != WM_QUIT;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QvDeleteDeadWidgets();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (TakeMessage(m, h, lo, hi, true))
             return m->message != WM_QUIT;
@@ -202,10 +214,16 @@ static const KeyPair kKeys[] = {
     {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Help, VK_HELP}, {Qt::Key_F1, VK_F1}, {Qt::Key_F2, VK_F2},
     {Qt::Key_F3, VK_F3}, {Qt::Key_F4, VK_F4}, {Qt::Key_F5, VK_F5}, {Qt::Key_F6, VK_F6}, {Qt::Key_F7, VK_F7},
     {Qt::Key_F8, VK_F8}, {Qt::Key_F9, VK_F9}, {Qt::Key_F10, VK_F10}, {Qt::Key_F11, VK_F11}, {Qt::Key_F12, VK_F12},
-    {Qt::Key_Asterisk, VK_MULTIPLY}, {Qt::Key_Plus, 0xBB}, {Qt::Key_Minus, 0xBD}, {Qt::Key_Comma, 0xBC},
+    {Qt::Key_Plus, 0xBB}, {Qt::Key_Minus, 0xBD}, {Qt::Key_Comma, 0xBC},
     {Qt::Key_Period, 0xBE}, {Qt::Key_Slash, 0xBF}, {Qt::Key_Semicolon, 0xBA}, {Qt::Key_Equal, 0xBB},
     {Qt::Key_BracketLeft, 0xDB}, {Qt::Key_Backslash, 0xDC}, {Qt::Key_BracketRight, 0xDD},
     {Qt::Key_Apostrophe, 0xDE}, {Qt::Key_QuoteLeft, 0xC0},
+    /* shifted symbols report the key they are on (US layout), as Windows does */
+    {Qt::Key_Exclam, '1'}, {Qt::Key_At, '2'}, {Qt::Key_NumberSign, '3'}, {Qt::Key_Dollar, '4'},
+    {Qt::Key_Percent, '5'}, {Qt::Key_AsciiCircum, '6'}, {Qt::Key_Ampersand, '7'}, {Qt::Key_Asterisk, '8'},
+    {Qt::Key_ParenLeft, '9'}, {Qt::Key_ParenRight, '0'}, {Qt::Key_Underscore, 0xBD}, {Qt::Key_BraceLeft, 0xDB},
+    {Qt::Key_BraceRight, 0xDD}, {Qt::Key_Bar, 0xDC}, {Qt::Key_Colon, 0xBA}, {Qt::Key_QuoteDbl, 0xDE},
+    {Qt::Key_Less, 0xBC}, {Qt::Key_Greater, 0xBE}, {Qt::Key_Question, 0xBF}, {Qt::Key_AsciiTilde, 0xC0},
 };
 
 /* Virtual-key code of a Qt key: letters and digits are their upper-case ASCII codes, the
@@ -302,8 +320,15 @@ public:
         QKeyEvent *ke = static_cast<QKeyEvent *>(ev);
         int vk = QvVkFromQtKey(ke->key(), ke->modifiers() & Qt::KeypadModifier);
         bool down = t == QEvent::KeyPress;
+        if (!vk && !ke->text().isEmpty() && ke->text()[0].unicode() >= 32)
+            vk = 0xDF; /* a character key without a code of its own (VK_OEM_8): its character still comes */
         if (vk)
             QvNoteKey(vk, down);
+        if (vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU) {
+            QvNoteKey(VK_SHIFT, ke->modifiers() & Qt::ShiftModifier);
+            QvNoteKey(VK_CONTROL, ke->modifiers() & Qt::ControlModifier);
+            QvNoteKey(VK_MENU, ke->modifiers() & Qt::AltModifier);
+        }
         for (QvWnd *x = w; x; x = x->parent)
             if (!x->enabled)
                 return true;
@@ -417,8 +442,6 @@ LRESULT DispatchMessageA(const MSG *m)
 {
     if (!m || !m->hwnd)
         return 0;
-    if (m->message == WM_KEYDOWN || m->message == WM_SYSKEYDOWN)
-        QvNoteKey((int)m->wParam, true);
     return SendMessageA(m->hwnd, m->message, m->wParam, m->lParam);
 }
 
@@ -430,7 +453,7 @@ LRESULT QvDefTextMessages(QvWnd *w, UINT msg, WPARAM wp, LPARAM lp, bool *handle
     case WM_SETTEXT:
         w->text = lp ? (const char *)lp : "";
         if (!w->parent && w->frame)
-            w->frame->setWindowTitle(QvFromAnsi(w->text.c_str()));
+            w->frame->setWindowTitle(QvFromAnsiDisplay(w->text.c_str()));
         return TRUE;
     case WM_GETTEXT:
         return QvCopyOut(w->text, (char *)lp, (int)wp);

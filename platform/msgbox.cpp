@@ -56,8 +56,8 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     QvWnd *ow = QvW(owner);
     QWidget *parent = ow ? QvTopLevelOf(ow)->frame : nullptr;
     QMessageBox box(parent);
-    box.setWindowTitle(QvFromAnsi(call.caption.c_str()));
-    box.setText(QvFromAnsi(call.text.c_str()));
+    box.setWindowTitle(QvFromAnsiDisplay(call.caption.c_str()));
+    box.setText(QvFromAnsiDisplay(call.text.c_str()));
     switch (type & MB_ICONMASK) {
     case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
     case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;

@@ -30,9 +30,13 @@ void QvInvalidate(QvWnd *w, const QRect &r, bool erase)
         w->client->update();
 }
 
-void QvDeliverPaint(QvWnd *w)
+/* WM_PAINT goes only to a visible window (a hidden window keeps its update region until it
+ * is shown), as in Windows; force is for tests that paint hidden windows. */
+void QvDeliverPaint(QvWnd *w, bool force)
 {
     if (w->updateRgn.isEmpty() || w->ctlKind != QVC_NONE)
+        return;
+    if (!force && !IsWindowVisible(QvH(w)))
         return;
     HWND h = QvH(w);
     SendMessageA(h, WM_PAINT, 0, 0);

@@ -27,7 +27,7 @@ int QvPumpMessages(void)
     int n = 0;
     for (int round = 0; round < 1000; round++) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QvDeleteDeadWidgets();
         if (g_qvQueue.empty())
             break;
         while (!g_qvQueue.empty()) {
@@ -91,7 +91,7 @@ void QvPaintNow(HWND h, const RECT *update)
     }
     QRect r = update ? QRect(update->left, update->top, update->right - update->left, update->bottom - update->top) : QRect();
     QvInvalidate(w, r, true);
-    QvDeliverPaint(w);
+    QvDeliverPaint(w, true);
 }
 
 void QvSetKeysDown(const std::vector<int> &vkeys) { g_qvTestKeys = vkeys; }

@@ -86,3 +86,30 @@ std::string QvLfToCrLf(const std::string &s)
     }
     return out;
 }
+
+/* Text that is only shown (window titles, message boxes, static texts): file names are the
+ * system's bytes (UTF-8) inside otherwise Windows-1252 strings, so a string that is valid
+ * UTF-8 and uses it is shown as UTF-8; anything else as Windows-1252.  The card names'
+ * single 0xB7 and 0xD7 bytes are never valid UTF-8, so they keep their meaning. */
+QString QvFromAnsiDisplay(const char *s)
+{
+    if (!s)
+        return QString();
+    bool multi = false;
+    const unsigned char *p = (const unsigned char *)s;
+    while (*p) {
+        if (*p < 0x80) {
+            p++;
+            continue;
+        }
+        int n = (*p & 0xE0) == 0xC0 ? 1 : (*p & 0xF0) == 0xE0 ? 2 : (*p & 0xF8) == 0xF0 ? 3 : -1;
+        if (n < 0 || *p == 0xC0 || *p == 0xC1)
+            return QvFromAnsi(s);
+        for (int i = 1; i <= n; i++)
+            if ((p[i] & 0xC0) != 0x80)
+                return QvFromAnsi(s);
+        multi = true;
+        p += n + 1;
+    }
+    return multi ? QString::fromUtf8(s) : QvFromAnsi(s);
+}

@@ -138,6 +138,8 @@ void QvLayoutFrame(QvWnd *w)
         FrameParts(w, &b, &c);
         int fw = std::max(1, (int)(w->rc.right - w->rc.left) - 2 * b);
         int fh = std::max(1, (int)(w->rc.bottom - w->rc.top) - 2 * b - c);
+        if (!(w->style & WS_THICKFRAME))
+            w->frame->setFixedSize(fw, fh); /* no sizing border: the user cannot resize it */
         w->frame->setGeometry(w->rc.left + b, w->rc.top + b + c, fw, fh);
         int mh = w->menu ? QvMenuBarHeight() : 0;
         if (w->menuBar) {
@@ -191,8 +193,6 @@ void QvSendSizeMove(QvWnd *w, bool size, bool move)
             kind = SIZE_MINIMIZED;
         else if (!w->parent && w->frame && w->frame->isMaximized())
             kind = SIZE_MAXIMIZED;
-        if (getenv("QV_DEBUG_SIZE"))
-            fprintf(stderr, "WM_SIZE %p %s %d x %d\n", (void *)h, w->cls->name.c_str(), cx, cy);
         SendMessageA(h, WM_SIZE, kind, MAKELPARAM(cx, cy));
     }
     if (move && QvW(h)) {
@@ -210,6 +210,7 @@ void QvSendSizeMove(QvWnd *w, bool size, bool move)
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int cx,
                      int cy, HWND hParent, HMENU hMenu, HINSTANCE inst, LPVOID param)
 {
+    QvInstallInputFilter();
     QvClass *cls = QvFindClass(className);
     if (!cls)
         return nullptr;
@@ -272,7 +273,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         }
         if (w->menu)
             QvAttachMenuBar(w);
-        f->setWindowTitle(QvFromAnsi(w->text.c_str()));
+        f->setWindowTitle(QvFromAnsiDisplay(w->text.c_str()));
         extern void QvApplyClassIcon(QvWnd *);
         QvApplyClassIcon(w);
     } else {
@@ -457,6 +458,8 @@ BOOL ShowWindow(HWND h, int cmd)
         w->style &= ~WS_VISIBLE;
     if (!w->frame)
         return was;
+    if (show && !was)
+        QvInvalidate(w, QRect(), true); /* a window being shown is painted whole */
     if (!show) {
         w->frame->hide();
         if (g_qvFocus && QvIsDescendant(w, g_qvFocus) && w->parent == nullptr && w->owner)

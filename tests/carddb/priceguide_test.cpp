@@ -46,7 +46,8 @@ TEST_F(PriceGuideTest, CardLinesSetValues)
         {"No separator at all", -1, nullptr, 0},
         {"Moro;d;p", 2, "---", 0},                        /* no value: unchanged */
         {"Moro;d;p;", 2, "---", 0},
-        {"Moro;d;p;12345678.9", 2, "1234567", 12345678.9f},
+        {"Moro;d;p;12345678.9", 2, "1234567", 1234567.0f},   /* the kept text is the value */
+        {"Moro;d;p;0.000001", 2, "0.00000", 0},
         {"Moro;d;p; 2.5;extra;fields", 2, " 2.5", 2.5f},
         {"Moro;d;p;abc", 2, "abc", 0},                    /* shown, but not a value */
         {"Moro;d;p;4,5", 2, "4,5", 4.0f},                 /* reading stops at the comma */

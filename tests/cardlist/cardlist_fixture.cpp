@@ -195,13 +195,13 @@ void CardListTest::Scroll(int code, int pos)
     SendMessageA(hwnd, WM_VSCROLL, MAKEWPARAM(code, pos), 0);
 }
 
-std::vector<QvDrawOp> CardListTest::Paint(const RECT *rc)
+const std::vector<QvDrawOp> &CardListTest::Paint(const RECT *rc)
 {
     QvStartDrawRecord();
     QvPaintNow(hwnd, rc);
-    std::vector<QvDrawOp> ops = QvDrawRecord();
+    lastPaint_ = QvDrawRecord();
     QvStopDrawRecord();
-    return ops;
+    return lastPaint_;
 }
 
 std::vector<QvDrawOp> TextOps(const std::vector<QvDrawOp> &ops)

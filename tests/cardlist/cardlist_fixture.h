@@ -56,9 +56,13 @@ protected:
     /* y in the middle of band b. */
     static int BandY(int b) { return b * kRowH + kRowH / 2; }
 
-    /* Paints the window (whole client area or rc) and returns what was drawn. */
-    std::vector<QvDrawOp> Paint(const RECT *rc = NULL);
+    /* Paints the window (whole client area or rc) and returns what was drawn; the record
+     * stays valid until the next Paint, so pointers found in it may be kept until then. */
+    const std::vector<QvDrawOp> &Paint(const RECT *rc = NULL);
     CardSlot &Slot(int i) { return g_pSlots[i]; }
+
+private:
+    std::vector<QvDrawOp> lastPaint_;
 };
 
 /* The TEXT operations of a record, in order. */

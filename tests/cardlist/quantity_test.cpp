@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "analysis/deckinfo.h"
 #include "resource.h"
 
 namespace {
@@ -154,6 +155,62 @@ TEST_F(CardListTest, EnterQtyIgnoresEscapeAndTheCloseBox)
     EXPECT_EQ(Slot(0).nDeckQty, 9);
     EXPECT_EQ(Slot(0).nOwnQty, 9);
     EXPECT_EQ(g_bDeckModified, 0);
+}
+
+}  // namespace
+
+namespace {
+
+/* The rows of the Deck Information list, as text. */
+std::vector<std::string> DeckInfoRows(HWND hDlg)
+{
+    std::vector<std::string> rows;
+    int n = (int)SendDlgItemMessageA(hDlg, IDC_DECKINFO_LIST, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < n; i++) {
+        char sz[512] = "";
+        if (SendDlgItemMessageA(hDlg, IDC_DECKINFO_LIST, LB_GETTEXTLEN, i, 0) < (LRESULT)sizeof sz)
+            SendDlgItemMessageA(hDlg, IDC_DECKINFO_LIST, LB_GETTEXT, i, (LPARAM)sz);
+        rows.push_back(sz);
+    }
+    return rows;
+}
+
+bool AnyRowNames(const std::vector<std::string> &rows, const std::string &name)
+{
+    for (const std::string &r : rows)
+        if (r.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(CardListTest, EveryQuantityChangeRefreshesTheDeckInformationWindow)
+{
+    LoadCards({{"Alpha Wing", 'S', 'l'}, {"Bravo Base", 'L', 'l'}, {"Charlie Crew", 'C', 'l'}});
+    SetRect(&g_rcStats, 500, 50, 800, 400);
+    g_idStatsView = 40072;                                  /* Deck Detail */
+    g_hDeckInfo = CreateDialogParamA(g_hInst, MAKEINTRESOURCEA(IDD_DECKINFO), hwnd,
+                                     DeckInfoDlgProc, 0);
+    ASSERT_NE(g_hDeckInfo, (HWND)NULL);
+    EXPECT_FALSE(AnyRowNames(DeckInfoRows(g_hDeckInfo), "Alpha Wing"));
+
+    Key(VK_RIGHT);                                          /* key step */
+    EXPECT_TRUE(AnyRowNames(DeckInfoRows(g_hDeckInfo), "Alpha Wing"));
+    Click(300, BandY(2));                                   /* select Bravo Base */
+    Click(300, BandY(2));                                   /* click step */
+    EXPECT_TRUE(AnyRowNames(DeckInfoRows(g_hDeckInfo), "Bravo Base"));
+    Char(8);                                                /* Backspace step */
+    EXPECT_FALSE(AnyRowNames(DeckInfoRows(g_hDeckInfo), "Bravo Base"));
+    SendMessageA(hwnd, WM_USER, 2, 0);
+    RunEnterQty(hwnd, "3", {IDOK});                         /* Enter Qty */
+    EXPECT_TRUE(AnyRowNames(DeckInfoRows(g_hDeckInfo), "Charlie Crew"));
+    SendMessageA(hwnd, WM_USER, 0, 0);
+    SendMessageA(hwnd, WM_COMMAND, IDM_POPUP_ZEROQTY, 0);   /* Zero Qty */
+    std::vector<std::string> rows = DeckInfoRows(g_hDeckInfo);
+    EXPECT_FALSE(AnyRowNames(rows, "Alpha Wing"));
+    EXPECT_TRUE(AnyRowNames(rows, "Charlie Crew"));
+
+    DestroyWindow(g_hDeckInfo);
+    g_hDeckInfo = NULL;
 }
 
 }  // namespace

@@ -233,8 +233,12 @@ TEST_F(GdiTest, WorldTransformAndSavedStates)
 
 TEST_F(GdiTest, InvalidationAndScrollWindow)
 {
-    QvPaintNow(win, nullptr);
     RECT r;
+    InvalidateRect(win, nullptr, TRUE);
+    UpdateWindow(win);
+    EXPECT_TRUE(GetUpdateRect(win, &r, FALSE)) << "a hidden window is not painted";
+    ShowWindow(win, SW_SHOW);
+    UpdateWindow(win);
     EXPECT_FALSE(GetUpdateRect(win, &r, FALSE));
     RECT band = {0, 40, 100, 60};
     InvalidateRect(win, &band, FALSE);

@@ -43,6 +43,16 @@ TEST_F(LayerTest, QtKeysBecomeQueuedKeyMessages)
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].message, (UINT)WM_CHAR);
     EXPECT_EQ(c[0].wParam, (WPARAM)'A');
+    /* a key Qt has no code for still brings its character (Windows-1252) */
+    QKeyEvent accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
+    QCoreApplication::sendEvent(client, &accent);
+    std::vector<MSG> k = TakeQueued();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].message, (UINT)WM_KEYDOWN);
+    TranslateMessage(&k[0]);
+    c = TakeQueued();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].wParam, (WPARAM)0xE9);
     /* keys for a disabled window are dropped */
     EnableWindow(h, FALSE);
     QCoreApplication::sendEvent(client, &letter);

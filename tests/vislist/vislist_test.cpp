@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct SortCase {
     std::vector<FixtureCard> cards;
     Names want;  /* visible names after the sort */
 };
+
+void PrintTo(const SortCase &c, std::ostream *os) { *os << c.what << " by \"" << c.key << "\""; }
 
 class SortOrder : public ::testing::TestWithParam<SortCase> {};
 

@@ -22,16 +22,22 @@ PLACES = ['Salt Flats', 'Lantern Hangar', 'Docking Ring', 'Ember Market', 'Signa
           'Cargo Maze', 'Watchtower', 'Orchard Terraces', 'Breaker Yard', 'Grand Stair',
           'Copper Mines', 'Mist Caverns', 'Council Hall', 'Beacon Island', 'Ferry Landing']
 SECTORS = ['Shattered Belt', 'Cinder Drift', 'Pale Expanse', 'Gull Nebula', 'Broken Corridor',
-           'Quiet Shoals', 'Ember Lanes', 'Widow Cloud']
+           'Quiet Shoals', 'Ember Lanes', 'Widow Cloud', 'Saltwind Reach', 'Copper Rift',
+           'Lantern Straits', 'Hollow Deep', 'Thornfield Cluster', 'Mirror Gulf', 'Ashen Shelf',
+           'Kestrel Run']
 SPECIES = ['Thrann', 'Oskari', 'Vell', 'Murrow', 'Quillan', 'Sabrat', 'Iskelt', 'Dunmar']
 TRADES = ['Scout', 'Courier', 'Smuggler', 'Medic', 'Gunner', 'Tracker', 'Broker', 'Navigator',
           'Sentry', 'Engineer', 'Envoy', 'Forager']
 LIGHT_RANKS = ['Captain', 'Commander', 'Lieutenant', 'Warden', 'Elder', 'Pilot']
 DARK_RANKS = ['Admiral', 'Overseer', 'Prefect', 'Marshal', 'Inquisitor', 'Colonel']
-LIGHT_TROOPS = ['Accord Ranger', 'Lantern Sentinel', 'Accord Sapper', 'Highland Militia',
-                'Accord Signaller', 'Lantern Outrider', 'Accord Quartermaster', 'Ridge Sniper']
-DARK_TROOPS = ['Hegemony Line Trooper', 'Iron Legionary', 'Hegemony Warden', 'Crown Enforcer',
-               'Hegemony Gunnery Crew', 'Iron Vanguard', 'Crown Debt Collector', 'Hegemony Censor']
+LIGHT_UNITS = ['Accord', 'Lantern', 'Highland', 'Ridge', 'Harbor', 'Orchard', 'Free Drift']
+LIGHT_ROLES = ['Ranger', 'Sentinel', 'Sapper', 'Militia', 'Signaller', 'Outrider', 'Quartermaster',
+               'Sniper', 'Medic', 'Lookout', 'Deckhand', 'Volunteer', 'Runner', 'Gunner']
+DARK_UNITS = ['Hegemony', 'Iron', 'Crown', 'Garrison', 'Border', 'Fleet', 'Tithe']
+DARK_ROLES = ['Line Trooper', 'Legionary', 'Warden', 'Enforcer', 'Gunnery Crew', 'Vanguard',
+              'Debt Collector', 'Censor', 'Sentry', 'Marksman', 'Jailer', 'Assessor', 'Lancer',
+              'Overseer Aide']
+GRADES = ['', '', '', 'Veteran ', 'Elite ', 'Green ']
 DROID_MODELS = ['KR', 'T4', 'LX', 'B9', 'QN', 'R7', 'M3', 'Z2', 'V5', 'PX']
 DROID_JOBS = ['Loader', 'Astromech Unit', 'Protocol Unit', 'Sentry Unit', 'Surgeon Unit',
               'Repair Unit', 'Survey Probe', 'Mining Unit']
@@ -53,7 +59,8 @@ WEAPONS = {'a': ['Perimeter Turret', 'Sentry Gun Nest', 'Trip Mine Field'],
                  'Flechette Gun', 'Heavy Repeater'],
            'r': ['Siege Mortar', 'Ion Battery', 'Rail Emplacement'],
            's': ['Turbo Lance', 'Ion Cannon Bank', 'Torpedo Rack', 'Tractor Array'],
-           'v': ['Chin Cannon', 'Walker Flak Gun', 'Harpoon Launcher'],
+           'v': ['Chin Cannon', 'Walker Flak Gun', 'Harpoon Launcher', 'Skimmer Autogun',
+                 'Crawler Mortar', 'Pintle Repeater'],
            'D': ['Planet Breaker Beam', 'Core Lance']}
 DEVICES = ['Signal Lure', 'Hull Patch Kit', 'Cipher Key', 'Grappling Line', 'Range Finder',
            'Restraining Collar', 'Jamming Beacon', 'Breath Mask', 'Glow Rod', 'Data Spike',
@@ -65,13 +72,23 @@ NOUN = ['Reflexes', 'Bargain', 'Ambush', 'Signal', 'Retreat', 'Promise', 'Gambit
         'Trick', 'Vigil']
 EFFECT_A = ['Supply Lines', 'Watchful Eyes', 'Long Night', 'Open Skies', 'Iron Grip',
             'Hidden Base', 'Old Debts', 'Common Cause', 'Cold Welcome', 'Shifting Loyalties',
-            'Heavy Toll', 'Lantern Light', 'Crown Law', 'Drift Currents', 'Garrison Duty']
-EFFECT_B = ['', '', '', ' Secured', ' Restored', ' Broken', ' Endures', ' Falls', ' Holds']
+            'Heavy Toll', 'Lantern Light', 'Crown Law', 'Drift Currents', 'Garrison Duty',
+            'Harbor Watch', 'Quiet Accord', 'Tithe Ledger', 'Curfew', 'Salvage Rights',
+            'Signal Fires', 'Safe Passage', 'Iron Census', 'Border Tariff', 'Night Market',
+            'Borrowed Time', 'Free Drift Charter', 'Sealed Orders', 'Old Alliances', 'Field Hospital',
+            'Ration Cards', 'Spotter Network', 'Dry Season', 'Tidal Lock', 'Crown Favor',
+            'Lost Colony', 'Ghost Beacon', 'Weather Front', 'Festival Crowds', 'Deep Cover']
+EFFECT_B = ['', '', '', '', ' Secured', ' Restored', ' Broken', ' Endures', ' Falls', ' Holds']
 EPIC = ['Siege of {p}', 'Flight from {p}', 'Battle over {p}', 'Fall of the {s}', 'Raid on {p}']
 TESTS = ['Trial of Stillness', 'Trial of the Quiet Flame', 'Trial of the Open Hand',
          'Trial of Letting Go', 'Trial of the Far Sight']
 TWO_SIDED = [('Oath Sworn', 'Oath Broken'), ('Tide Rising', 'Tide Turning'),
-             ('Bridge Held', 'Bridge Burned'), ('Beacon Lit', 'Beacon Dark')]
+             ('Bridge Held', 'Bridge Burned'), ('Beacon Lit', 'Beacon Dark'),
+             ('Gate Open', 'Gate Sealed'), ('Truce Offered', 'Truce Refused'),
+             ('Harvest In', 'Harvest Lost'), ('Signal Sent', 'Signal Jammed'),
+             ('Crown Restored', 'Crown Shattered'), ('Fleet Gathers', 'Fleet Scatters'),
+             ('Map Found', 'Map Burned'), ('Storm Breaks', 'Storm Passes'),
+             ('Debt Paid', 'Debt Called'), ('Lantern Raised', 'Lantern Lowered')]
 
 LORE_PERSON = [
     'Grew up on the salt barges of {p} and never lost the habit of counting exits.',
@@ -337,7 +354,8 @@ def card_line(spec, sets, rng, names):
             elif sub == 'a':
                 f[6] = names.fresh(lambda: rng.choice(SPECIES) + ' ' + rng.choice(TRADES))
             else:
-                f[6] = names.fresh(lambda: rng.choice(LIGHT_TROOPS if side == 'l' else DARK_TROOPS))
+                units, roles = (LIGHT_UNITS, LIGHT_ROLES) if side == 'l' else (DARK_UNITS, DARK_ROLES)
+                f[6] = names.fresh(lambda: rng.choice(GRADES) + rng.choice(units) + ' ' + rng.choice(roles))
             f[9] = 'P:%d A:%d D:%d F:%d' % (rng.randint(1, 7), rng.randint(1, 6), rng.randint(1, 7), rng.randint(1, 7))
             traits = []
             if rng.random() < 0.35:
@@ -378,7 +396,7 @@ def card_line(spec, sets, rng, names):
             f[8] = str(rng.randint(1, 9))
             f[9] = 'System. Parsec %s.' % f[8] + (' Scomp link.' if rng.random() < 0.2 else '')
         elif sub == 'e':
-            f[6] = names.fresh(lambda: rng.choice(SECTORS) + (' ' + rng.choice(['Edge', 'Core', 'Verge'])))
+            f[6] = names.fresh(lambda: rng.choice(SECTORS) + rng.choice(['', ' Edge', ' Core', ' Verge']))
             f[9] = 'Sector. Space only.'
         else:
             f[6] = names.fresh(lambda: planet + ': ' + rng.choice(PLACES))
@@ -436,7 +454,8 @@ def card_line(spec, sets, rng, names):
         f[13] = text(TEXT_CREATURE)
     elif t == 'w':
         f[6] = names.fresh(lambda: rng.choice(WEAPONS[sub]) + ('' if rng.random() < 0.5 else ' ' +
-                                                                rng.choice(['Mk II', 'Prototype', 'Variant', 'Array'])))
+                                                                rng.choice(['Mk II', 'Mk III', 'Prototype', 'Variant', 'Array', 'Field Model',
+                                                                            'Refit', 'Pattern'])))
         f[5] = marks(rng, rng.random() < 0.2)
         f[9] = 'D:%d F:%d' % (rng.randint(1, 5), rng.randint(0, 4))
         f[11] = lore(LORE_THING)
@@ -463,7 +482,8 @@ def card_line(spec, sets, rng, names):
         f[10] = text(TEXT_EPIC)
     elif t == 'O':
         front, back = rng.choice(TWO_SIDED)
-        f[6] = names.fresh(lambda: front + ' / ' + back)
+        f[6] = names.fresh(lambda: front + ' / ' + back + ('' if rng.random() < 0.4 else
+                                                            ' (' + names.planet() + ')'))
         f[5] = '*'
         f[8] = '.'
         f[9] = text(TEXT_EFFECT)
