@@ -14,23 +14,32 @@ HFONT g_hfontEdit = nullptr;
 static HFONT s_hfontDeckInfo = nullptr;
 
 /* Makes the list font by the current view options, stores it in g_hfontEdit and gives it
- * to the caption strip, the list and the notes.  The previous font of this dialog is
- * deleted when it is still the shared one (otherwise the other window replaced it and
- * takes care of it). */
+ * to the caption strip, the list and the notes.  The font this dialog made before is
+ * deleted once the controls no longer use it: each window deletes the fonts it creates. */
 static void SetDeckInfoFont(HWND hDlg)
 {
     HDC hdc = GetDC(hDlg);
     HFONT hfont = CreateScaledFont(hdc, "Arial", 100, g_fCompressed ? 90 : 100, g_fBold ? 1 : 0, TRUE);
     ReleaseDC(hDlg, hdc);
     HFONT hfontOld = s_hfontDeckInfo;
-    bool fOldShared = hfontOld && hfontOld == g_hfontEdit;
     g_hfontEdit = hfont;
     s_hfontDeckInfo = hfont;
     SendDlgItemMessageA(hDlg, IDC_DECKINFO_CAPTION, WM_SETFONT, (WPARAM)hfont, TRUE);
     SendDlgItemMessageA(hDlg, IDC_DECKINFO_LIST, WM_SETFONT, (WPARAM)hfont, TRUE);
     SendDlgItemMessageA(hDlg, IDC_DECKINFO_NOTES, WM_SETFONT, (WPARAM)hfont, TRUE);
-    if (fOldShared)
+    if (hfontOld && hfontOld != hfont)
         DeleteObject(hfontOld);
+}
+
+/* The dialog is going away: deletes its font (no longer the shared one either). */
+static void FreeDeckInfoFont(void)
+{
+    if (!s_hfontDeckInfo)
+        return;
+    if (g_hfontEdit == s_hfontDeckInfo)
+        g_hfontEdit = NULL;
+    DeleteObject(s_hfontDeckInfo);
+    s_hfontDeckInfo = NULL;
 }
 
 /* Lays out the dialog: the caption strip across the top, below it the notes (fNotes) or
@@ -156,6 +165,7 @@ INT_PTR CALLBACK DeckInfoDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lPar
     case WM_DESTROY:
         if (g_hDeckInfo == hDlg)
             g_hDeckInfo = NULL;
+        FreeDeckInfoFont();
         return FALSE;
     case WM_COMMAND:
         if (HIWORD(wParam) == LBN_SELCHANGE)

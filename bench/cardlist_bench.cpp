@@ -16,6 +16,7 @@
 #include "resource.h"
 #include "shell/cardlist.h"
 #include "shell/globals.h"
+#include "shell/startup.h"
 #include "testing.h"
 
 namespace {
@@ -27,25 +28,14 @@ HWND s_hwnd = NULL;
 std::vector<std::string> s_names;
 std::vector<std::string> s_codes;
 
-/* The main window's list messages, handed to the card list routines as MainWndProc does. */
+/* The main window's own procedure behind a window made without the program's start-up
+ * (no set list, settings or first sort at creation; destroying it does not end the run). */
 LRESULT CALLBACK BenchListWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_PAINT: OnListPaint(hwnd); return 0;
-    case WM_SIZE: OnListSize(hwnd, LOWORD(lParam), HIWORD(lParam)); return 0;
-    case WM_MOVE: OnListMove(hwnd); return 0;
-    case WM_VSCROLL: OnListVScroll(hwnd, LOWORD(wParam), HIWORD(wParam)); return 0;
-    case WM_KEYDOWN: OnListKeyDown(hwnd, (int)wParam, lParam); return 0;
-    case WM_CHAR: OnListChar(hwnd, (int)wParam, lParam); return 0;
-    case WM_LBUTTONDOWN:
-        OnListLButtonDown(hwnd, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
-    case WM_MOUSEMOVE:
-        OnListMouseMove(hwnd, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
-    case WM_USER: OnListSelect(hwnd, (int)wParam); return 0;
-    case WM_COMMAND: OnPopupCommand(hwnd, LOWORD(wParam)); return 0;
-    default: return DefWindowProcA(hwnd, msg, wParam, lParam);
+    case WM_CREATE: return 0;
+    case WM_CLOSE: case WM_DESTROY: return DefWindowProcA(hwnd, msg, wParam, lParam);
+    default: return MainWndProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -126,12 +116,8 @@ void SetUpProgram(void)
     g_hInst = GetModuleHandleA(NULL);
     g_nRowHeight = 17;
     g_fShowBinderQty = 1;
-    static const COLORREF kColors[NUM_TYPE_BRUSHES] = {
-        RGB(175, 0, 0), RGB(0, 0, 0), RGB(120, 64, 64), RGB(0, 0, 175),
-        RGB(0, 120, 0), RGB(128, 0, 128), RGB(96, 96, 96), RGB(16, 80, 16),
-    };
     for (int i = 0; i < NUM_TYPE_BRUSHES; i++)
-        g_hbrType[i] = CreateSolidBrush(kColors[i]);
+        g_hbrType[i] = CreateSolidBrush(TypeColor(i));
     g_hbrShade = CreateSolidBrush(RGB(232, 232, 232));
     LoadBenchIcons();
     BuildCards();

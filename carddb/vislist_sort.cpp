@@ -69,10 +69,8 @@ static char HighDigitFirst(char ch)
 /* Key character of a set letter: "A" + the first set-list row that holds it, "Z" for none. */
 static char SetRowKey(char chSet)
 {
-    for (int r = 0; r < SET_LIST_ROWS; r++)
-        if (chSet != '\0' && g_aSetList[r][0] == chSet)
-            return (char)('A' + r);
-    return 'Z';
+    const int r = SetRowOfLetter(chSet);
+    return r >= 0 ? (char)('A' + r) : 'Z';
 }
 
 /* Key character of a type letter: "A" + its first position in the type order, "Z" for none. */

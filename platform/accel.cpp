@@ -2,7 +2,9 @@
  * TranslateAcceleratorA.  A virtual-key entry matches WM_KEYDOWN/WM_SYSKEYDOWN of that key
  * with exactly the Shift, Ctrl and Alt state it names; a character entry matches WM_CHAR
  * (WM_SYSCHAR with FALT) of that character.  A match sends WM_COMMAND with HIWORD 1 to the
- * window given, whichever window the message was for. */
+ * window given, whichever window the message was for - unless the command is a grayed item
+ * of that window's menu (the keystroke is still taken).  WM_INITMENU/WM_INITMENUPOPUP are
+ * not sent first, as Windows would. */
 #include <unordered_set>
 #include "layer_p.h"
 
@@ -62,6 +64,12 @@ int TranslateAcceleratorA(HWND h, HACCEL ha, LPMSG m)
             match = ((e.fVirt & FALT) != 0) == (msg == WM_SYSCHAR);
         }
         if (match) {
+            /* an accelerator whose command is a grayed or disabled item of the window's
+               menu is disabled with it, and none acts while the window is minimized */
+            UINT state = GetMenuState(GetMenu(h), e.cmd, MF_BYCOMMAND);
+            bool onMenu = state != (UINT)-1;
+            if (onMenu && ((state & (MF_GRAYED | MF_DISABLED)) || IsIconic(h)))
+                return 1;
             SendMessageA(h, WM_COMMAND, MAKEWPARAM(e.cmd, 1), 0);
             return 1;
         }

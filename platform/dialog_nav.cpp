@@ -102,6 +102,57 @@ static void FocusControl(HWND c)
         SendMessageA(c, EM_SETSEL, 0, -1);
 }
 
+/* The character after a single '&' in a control's text, lower-cased; 0 if none. */
+static QChar MnemonicOf(QvWnd *c)
+{
+    QString t = QvFromAnsi(c->text.c_str());
+    for (int i = 0; i + 1 < t.size(); i++) {
+        if (t[i] != '&')
+            continue;
+        if (t[i + 1] == '&') {
+            i++;
+            continue;
+        }
+        return t[i + 1].toLower();
+    }
+    return QChar();
+}
+
+/* Alt+letter (or the letter, when the focus control takes no characters): a button with
+ * that mnemonic is focused and pressed; a label's mnemonic focuses the next tab stop after
+ * it, as Windows dialogs do.  Returns whether a control had it. */
+static bool UseMnemonic(QvWnd *d, char ch)
+{
+    QChar want = QvFromAnsi(&ch, 1)[0].toLower();
+    auto &all = d->children;
+    for (size_t i = 0; i < all.size(); i++) {
+        QvWnd *c = all[i];
+        if (!c->alive || !c->visible || MnemonicOf(c) != want)
+            continue;
+        if (c->ctlKind == QVC_STATIC || (c->ctlKind == QVC_BUTTON && (c->style & BS_TYPEMASK) == BS_GROUPBOX)) {
+            if (c->style & SS_NOPREFIX && c->ctlKind == QVC_STATIC)
+                continue;
+            for (size_t k = i + 1; k < all.size(); k++)
+                if (Usable(all[k]) && all[k]->ctlKind != QVC_STATIC &&
+                    !(all[k]->ctlKind == QVC_BUTTON && (all[k]->style & BS_TYPEMASK) == BS_GROUPBOX)) {
+                    FocusControl(QvH(all[k]));
+                    return true;
+                }
+            return false;
+        }
+        if (c->ctlKind == QVC_BUTTON && c->enabled) {
+            SetFocus(QvH(c));
+            SendMessageA(QvH(c), BM_CLICK, 0, 0);
+            return true;
+        }
+        if (Usable(c)) {
+            FocusControl(QvH(c));
+            return true;
+        }
+    }
+    return false;
+}
+
 /* IsDialogMessageA: if the message is for the dialog or one of its controls, handles it
  * as a dialog does and returns TRUE (the caller must not dispatch it again):
  *  - Tab / Shift+Tab move the focus between tab stops (an edit gets its text selected);
@@ -110,6 +161,8 @@ static void FocusControl(HWND c)
  *  - Escape sends IDCANCEL;
  *  - arrow keys move through the focus control's group when the control does not want
  *    them (an automatic radio button gets checked);
+ *  - Alt+letter (or the letter where no characters are wanted) picks the control whose
+ *    text marks that letter with '&';
  *  - everything else is translated and dispatched. */
 BOOL IsDialogMessageA(HWND hDlg, LPMSG m)
 {
@@ -174,8 +227,13 @@ BOOL IsDialogMessageA(HWND hDlg, LPMSG m)
             }
             break;
         }
+    } else if (m->message == WM_SYSCHAR) {
+        if (UseMnemonic(d, (char)m->wParam))
+            return TRUE;
     } else if (m->message == WM_CHAR) {
         LRESULT code = SendMessageA(m->hwnd, WM_GETDLGCODE, m->wParam, (LPARAM)m);
+        if (!(code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) && m->wParam > ' ' && UseMnemonic(d, (char)m->wParam))
+            return TRUE;
         if ((m->wParam == '\t' && !(code & DLGC_WANTTAB)) ||
             ((m->wParam == '\r' || m->wParam == 27) && !(code & DLGC_WANTALLKEYS)))
             return TRUE; /* the key-down already did its work */

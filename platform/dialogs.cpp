@@ -204,7 +204,7 @@ static HWND CreateFromTemplate(HINSTANCE inst, LPCSTR name, HWND hParent, DLGPRO
     }
     if (!QvW(h))
         return nullptr;
-    if ((t->style & WS_VISIBLE) && !w->dlgEnded)
+    if ((t->style & WS_VISIBLE) && !w->dlgEnded && !modal) /* a modal one is shown by its loop */
         ShowWindow(h, SW_SHOWNORMAL);
     return h;
 }

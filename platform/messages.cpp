@@ -290,13 +290,20 @@ static std::deque<TypedKey> g_typed;
 /* Keyboard input for our windows becomes queued WM_KEYDOWN/WM_KEYUP (WM_SYSKEY* with Alt
  * or F10) for the window that has the focus, with the repeat count in the low word of
  * lParam, the scan code in bits 16-23, bit 30 for auto-repeat and bit 31 for key-up. */
+/* Whether a widget lies in a window of ours (not in a Qt menu or dialog parented to one). */
+static bool OurWindow(QWidget *wid)
+{
+    QWidget *top = wid->window();
+    return top && top->property("qvwnd").isValid();
+}
+
 class QvInputFilter : public QObject {
 public:
     bool eventFilter(QObject *obj, QEvent *ev) override
     {
         QEvent::Type t = ev->type();
         if (t == QEvent::FocusIn) {
-            if (QWidget *wid = qobject_cast<QWidget *>(obj)) {
+            if (QWidget *wid = qobject_cast<QWidget *>(obj); wid && OurWindow(wid)) {
                 QvWnd *w = QvWndFromWidget(wid);
                 if (w && w->alive && !g_qvForwarding)
                     QvNoteFocus(w);
@@ -308,8 +315,8 @@ public:
         if (g_qvForwarding)
             return false;
         QWidget *wid = qobject_cast<QWidget *>(obj);
-        if (!wid)
-            return false;
+        if (!wid || !OurWindow(wid))
+            return false; /* Qt's own pop-ups and boxes (menus, message boxes) keep their keys */
         QvWnd *w = QvWndFromWidget(wid);
         if (!w)
             return false;
@@ -334,7 +341,7 @@ public:
                 return true;
         if (!vk)
             return true;
-        bool alt = ke->modifiers() & Qt::AltModifier;
+        bool alt = (ke->modifiers() & Qt::AltModifier) || vk == VK_MENU;
         UINT msg = down ? ((alt || vk == VK_F10) ? WM_SYSKEYDOWN : WM_KEYDOWN) : ((alt || vk == VK_F10) ? WM_SYSKEYUP : WM_KEYUP);
         LPARAM lp = 1 | ((LPARAM)(ke->nativeScanCode() & 0xFF) << 16);
         if (alt)
@@ -345,7 +352,8 @@ public:
             lp |= 1 << 30;
         QvWnd *target = (g_qvFocus && g_qvFocus->alive && QvTopLevelOf(g_qvFocus) == QvTopLevelOf(w)) ? g_qvFocus : w;
         if (down) {
-            TypedKey tk{QvH(target), (WPARAM)vk, lp, QvToAnsi(ke->text())};
+            /* Delete makes no character on Windows (X gives it DEL) */
+            TypedKey tk{QvH(target), (WPARAM)vk, lp, vk == VK_DELETE ? std::string() : QvToAnsi(ke->text())};
             g_typed.push_back(tk);
             if (g_typed.size() > 64)
                 g_typed.pop_front();
@@ -482,6 +490,16 @@ static bool OpenMenuByMnemonic(QvWnd *w, char c)
     return false;
 }
 
+static bool g_altAlone = false;
+
+/* F10 or a lone Alt selects the first menu-bar item. */
+static void OpenFirstMenu(QvWnd *w)
+{
+    QvWnd *top = QvTopLevelOf(w);
+    if (top && top->menuBar && !top->menuBar->actions().isEmpty())
+        top->menuBar->setActiveAction(top->menuBar->actions().first());
+}
+
 /* DefWindowProcA: WM_NCCREATE stores the title; WM_CLOSE destroys the window; WM_PAINT
  * validates through BeginPaint/EndPaint; WM_ERASEBKGND fills with the class brush;
  * WM_SETTEXT/WM_GETTEXT work on the title; WM_SETREDRAW switches painting; WM_MOUSEWHEEL
@@ -539,8 +557,19 @@ LRESULT DefWindowProcA(HWND h, UINT msg, WPARAM wp, LPARAM lp)
             MessageBeep(0);
         return 0;
     case WM_SYSKEYDOWN:
+        g_altAlone = wp == VK_MENU;
         if (wp == VK_F4 && (lp & (1 << 29)))
             PostMessageA(QvH(QvTopLevelOf(w)), WM_CLOSE, 0, 0);
+        else if (wp == VK_F10)
+            OpenFirstMenu(w);
+        return 0;
+    case WM_SYSKEYUP:
+        if (wp == VK_MENU && g_altAlone)
+            OpenFirstMenu(w); /* Alt pressed and released alone enters the menu bar */
+        g_altAlone = false;
+        return 0;
+    case WM_KEYDOWN:
+        g_altAlone = false;
         return 0;
     }
     return 0;

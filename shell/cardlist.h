@@ -67,5 +67,8 @@ int HasSelectedSlot(void);
 char CardCodeChar(const CardEntry *pCard, int pos);
 /* Index into g_hbrType of the colour of a card type letter (6, grey, for unknown ones). */
 int TypeBrushIndex(char type);
+/* The colour of type brush index (0 ... NUM_TYPE_BRUSHES - 1): the selected-row band and
+ * the unselected name colour of that type; black for an index outside the table. */
+COLORREF TypeColor(int index);
 
 #endif /* QV_SHELL_CARDLIST_H */

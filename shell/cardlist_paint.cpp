@@ -65,6 +65,11 @@ static const COLORREF s_aTypeColor[NUM_TYPE_BRUSHES] = {
     RGB(0, 120, 0), RGB(128, 0, 128), RGB(96, 96, 96), RGB(16, 80, 16),
 };
 
+COLORREF TypeColor(int index)
+{
+    return (index >= 0 && index < NUM_TYPE_BRUSHES) ? s_aTypeColor[index] : RGB(0, 0, 0);
+}
+
 /* Draws one icon unless the reference is 0; a list that failed to load draws nothing. */
 static void DrawIcon16(HDC hdc, IconRef ref, int x, int y)
 {
@@ -144,7 +149,7 @@ static void PaintListRow(HDC hdc, int i)
     } else {
         if (CardCodeChar(pCard, CODE_SIDE) == 'd' && g_fDarkShaded && g_hbrShade)
             FillRect(hdc, &rcBand, g_hbrShade);
-        SetTextColor(hdc, s_aTypeColor[brush]);
+        SetTextColor(hdc, TypeColor(brush));
     }
     const char *name = pCard->pszName ? pCard->pszName : "";
     TextOutA(hdc, g_xName + NAME_INDENT, y, name, lstrlenA(name));

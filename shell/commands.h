@@ -8,8 +8,10 @@
 #include "resource.h"
 
 /* WM_COMMAND of the main window: id = LOWORD(wParam), notifyCode = HIWORD(wParam).
- * Runs the command's action; commands it does not know do nothing. */
-void OnMenuCommand(HWND hwnd, int id, int notifyCode);
+ * Runs the command's action; commands it does not know do nothing.  Returns what the main
+ * window returns for the WM_COMMAND: the result of a command that reports one (Save and
+ * Save As: 1 saved, 0 not, which the save prompt reads through SendMessageA), else 0. */
+LRESULT OnMenuCommand(HWND hwnd, int id, int notifyCode);
 
 /* Flips *pFlag (1 becomes 0, any other value 1), sets or clears the check mark of menu
  * item id to match, and returns the new value. */

@@ -7,29 +7,19 @@
 #include "shell/commands.h"
 
 /* Runs menu or accelerator command id for the main window hwnd.  Each group handles its
- * own commands; a command no group knows does nothing. */
-void OnMenuCommand(HWND hwnd, int id, int notifyCode)
+ * own commands.  The commands of windows and dialogs that are not part of the program yet
+ * (New, Open, Open Binder, Save, Save As, Print Deck, Jump to Name, Find, Send Stats, Test
+ * Draw, Brainiac, Mass Add/Remove, Want List, Exclude, Include, Define Custom sort, About)
+ * and every unknown number do nothing and return 0, as the default window procedure does
+ * for WM_COMMAND.  Returns the command's result for the main window to return. */
+LRESULT OnMenuCommand(HWND hwnd, int id, int notifyCode)
 {
+    (void)notifyCode;
     if (OnViewCommand(hwnd, id) || OnSortCommand(hwnd, id) || OnStatsCommand(hwnd, id) ||
         OnToolsCommand(hwnd, id))
-        return;
-
-    switch (id) {
-    /* Commands of windows and dialogs that are not part of the program yet: their menu
-     * items exist and do nothing until their own code is wired in here. */
-    case IDM_FILE_NEW_ALL: case IDM_FILE_NEW_LIGHT: case IDM_FILE_NEW_DARK:
-    case IDM_FILE_OPEN: case IDM_FILE_OPENBINDER: case IDM_FILE_SAVE: case IDM_FILE_SAVEAS:
-    case IDM_FILE_PRINTDECK:
-    case IDM_NAV_JUMP: case IDM_NAV_FIND:
-    case IDM_STATS_TOCLIPBOARD: case IDM_STATS_TOFILE: case IDM_STATS_TOPRINTER:
-    case IDM_TOOLS_TESTDRAW: case IDM_TOOLS_BRAINIAC: case IDM_TOOLS_MASSADD: case IDM_TOOLS_WANTLIST:
-    case IDM_TOOLS_EXCLUDE: case IDM_TOOLS_INCLUDE:
-    case IDM_SORT_DEFINECUSTOM:
-    case IDM_HELP_ABOUT:
-        break;
-    default:
-        break;
-    }
+        return 0;       /* none of the groups' commands reports a result */
+    /* Commands that report a result (Save, Save As) are dispatched here by number. */
+    return 0;
 }
 
 /* Flips *pFlag (1 becomes 0, anything else 1) and sets item id's check mark to match.

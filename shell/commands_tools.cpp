@@ -5,6 +5,7 @@
 #include "paths.h"
 #include "shell/globals.h"
 #include "shell/commands.h"
+#include "shell/startup.h"
 #include "carddb/setlist.h"
 
 #define HELP_FILE_PROGRAM "TARVO QUORVALIN.hlp"
@@ -42,9 +43,9 @@ void RestoreWindows(HWND hwnd)
     int H = GetDeviceCaps(hdc, VERTRES);
     DeleteDC(hdc);
 
-    SetRect(&g_rcMain, W / 10, H / 10, W / 2 + W / 10, H - H / 10);
-    SetRect(&g_rcStats, W / 2 + W / 10, H / 10, W - W / 10, H / 2);
-    SetRect(&g_rcInfo, W / 2 + W / 10, H / 2, W - W / 10, H - H / 10);
+    /* The first-run rectangles: the statistics top and the card information bottom are
+     * the main window's own H/10 and H - H/10 here, not the values a settings file gave. */
+    DefaultWindowRects(W, H, &g_rcMain, &g_rcStats, &g_rcInfo);
     /* Copies: the moves below let each window record its own rectangle again. */
     RECT rcStats = g_rcStats, rcInfo = g_rcInfo;
     MoveWindow(hwnd, W / 10, H / 10, W / 2, (H - H / 10) - H / 10, TRUE);

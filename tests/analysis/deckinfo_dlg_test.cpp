@@ -327,6 +327,7 @@ TEST_F(DeckInfoDlgTest, FontFollowsTheViewOptions)
     LOGFONTA lf;
     ASSERT_NE(0, GetObjectA(second, sizeof lf, &lf));
     EXPECT_LT(lf.lfWeight, 700);
+    EXPECT_EQ(0, GetObjectA(first, sizeof lf, &lf)) << "the replaced font is deleted";
 }
 
 /* WM_USER with any wParam but 1 puts the focus into the notes. */
@@ -356,9 +357,13 @@ TEST_F(DeckInfoDlgTest, CloseDestroysTheDialog)
 {
     LoadDeck();
     Create();
+    HFONT hfont = g_hfontEdit;
     SendMessageA(hDlg, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(hDlg));
     EXPECT_EQ(nullptr, g_hDeckInfo);
+    LOGFONTA lf;
+    EXPECT_EQ(0, GetObjectA(hfont, sizeof lf, &lf)) << "the dialog's font goes with it";
+    EXPECT_EQ(nullptr, g_hfontEdit);
     EXPECT_EQ(0, RefreshDeckInfo(g_hDeckInfo));
 }
 

@@ -5,45 +5,35 @@
 #include <cstring>
 
 #include "resource.h"
+#include "shell/startup.h"
 
 std::vector<int> g_testOtherCommands;
 
 static const char kClassName[] = "QvCardListTest";
 
-/* Hands the list's messages to the card list routines exactly as the main window does;
- * other commands are only remembered. */
+/* The main window's own procedure behind a window made without the program's start-up:
+ * creation (set list, settings, first sort) and destruction (which ends the program) are
+ * left out, and commands other than the card popup's are only remembered, so that the
+ * tests see which command a key sent without running it. */
 static LRESULT CALLBACK TestListWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_PAINT: OnListPaint(hwnd); return 0;
-    case WM_SIZE: OnListSize(hwnd, LOWORD(lParam), HIWORD(lParam)); return 0;
-    case WM_MOVE: OnListMove(hwnd); return 0;
-    case WM_VSCROLL: OnListVScroll(hwnd, LOWORD(wParam), HIWORD(wParam)); return 0;
-    case WM_KEYDOWN: OnListKeyDown(hwnd, (int)wParam, lParam); return 0;
-    case WM_CHAR: OnListChar(hwnd, (int)wParam, lParam); return 0;
-    case WM_LBUTTONDOWN:
-        OnListLButtonDown(hwnd, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    case WM_CREATE:
         return 0;
-    case WM_RBUTTONDOWN:
-        OnListRButtonDown(hwnd, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
-    case WM_MOUSEMOVE:
-        OnListMouseMove(hwnd, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
-    case WM_USER: OnListSelect(hwnd, (int)wParam); return 0;
-    case WM_COMMAND:
-        if (!OnPopupCommand(hwnd, LOWORD(wParam)))
-            g_testOtherCommands.push_back(LOWORD(wParam));
-        return 0;
-    default:
+    case WM_CLOSE:
+    case WM_DESTROY:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
+    case WM_COMMAND:
+        if (LOWORD(wParam) != IDM_POPUP_ENTERQTY && LOWORD(wParam) != IDM_POPUP_ZEROQTY &&
+            LOWORD(wParam) != IDM_POPUP_EDITVALUE) {
+            g_testOtherCommands.push_back(LOWORD(wParam));
+            return 0;
+        }
+        return MainWndProc(hwnd, msg, wParam, lParam);
+    default:
+        return MainWndProc(hwnd, msg, wParam, lParam);
     }
 }
-
-static const COLORREF kTypeColors[NUM_TYPE_BRUSHES] = {
-    RGB(175, 0, 0), RGB(0, 0, 0), RGB(120, 64, 64), RGB(0, 0, 175),
-    RGB(0, 120, 0), RGB(128, 0, 128), RGB(96, 96, 96), RGB(16, 80, 16),
-};
 
 void CardListTest::SetUp()
 {
@@ -59,7 +49,7 @@ void CardListTest::SetUp()
     g_hCardInfo = NULL;
     g_testOtherCommands.clear();
     for (int i = 0; i < NUM_TYPE_BRUSHES; i++)
-        g_hbrType[i] = CreateSolidBrush(kTypeColors[i]);
+        g_hbrType[i] = CreateSolidBrush(TypeColor(i));
     g_hbrShade = CreateSolidBrush(RGB(232, 232, 232));
     for (int i = 0; i < NUM_IMAGE_LISTS; i++)
         g_himl[i] = NULL;

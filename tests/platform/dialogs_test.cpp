@@ -189,6 +189,29 @@ TEST_F(DialogTest, TabEnterEscapeAndArrowsNavigate)
     EXPECT_FALSE(IsDialogMessageA(d, &m));
 }
 
+TEST_F(DialogTest, MnemonicsFocusOrPressTheirControl)
+{
+    HWND d = CreateDialogParamA(TestInst(), MAKEINTRESOURCEA(TDLG_FORM), nullptr, FormProc, 0);
+    HWND wide = CreateWindowExA(0, "BUTTON", "&Wide", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 0, 40, 12, d,
+                                (HMENU)1200, nullptr, nullptr);
+    SetFocus(GetDlgItem(d, ID_LIST));
+    MSG alt = {GetFocus(), WM_SYSCHAR, 'N', 1 << 29, 0, {0, 0}};
+    EXPECT_TRUE(IsDialogMessageA(d, &alt));
+    EXPECT_EQ(GetFocus(), GetDlgItem(d, ID_NAME)) << "the label's letter focuses the edit after it";
+    MSG w = {GetFocus(), WM_SYSCHAR, 'w', 1 << 29, 0, {0, 0}};
+    IsDialogMessageA(d, &w);
+    EXPECT_EQ(GetFocus(), wide);
+    EXPECT_EQ(SendMessageA(wide, BM_GETCHECK, 0, 0), BST_CHECKED) << "a button's letter presses it";
+    /* a plain letter typed into an edit is text, not a mnemonic */
+    SetFocus(GetDlgItem(d, ID_NAME));
+    MSG c = {GetFocus(), WM_CHAR, 'w', 1, 0, {0, 0}};
+    IsDialogMessageA(d, &c);
+    EXPECT_EQ(SendMessageA(wide, BM_GETCHECK, 0, 0), BST_CHECKED);
+    char buf[8];
+    GetDlgItemTextA(d, ID_NAME, buf, sizeof buf);
+    EXPECT_STREQ(buf, "w");
+}
+
 TEST_F(DialogTest, MultiLineEditTakesEnterOnlyWithWantReturn)
 {
     HWND d = CreateDialogParamA(TestInst(), MAKEINTRESOURCEA(TDLG_MODELESS), nullptr, FormProc, 0);

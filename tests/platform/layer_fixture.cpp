@@ -54,8 +54,9 @@ static const ACCEL kAccel[] = {
     {FVIRTKEY | FSHIFT, VK_F3, CMD_PREV},
     {FVIRTKEY, VK_DELETE, CMD_DEL},
     {0, 'x', CMD_CHARX},
+    {FVIRTKEY | FCONTROL, 'S', CMD_SAVE},
 };
-static const RcAccelTable kAccels[] = {{TACCEL_MAIN, kAccel, 5, nullptr}};
+static const RcAccelTable kAccels[] = {{TACCEL_MAIN, kAccel, 6, nullptr}};
 
 const RcModule qvTestModule = {"test.rc", kDialogs, 3, kMenus, 2, kAccels, 1, nullptr, 0, nullptr, 0};
 

@@ -112,6 +112,20 @@ TEST_F(LayerTest, AcceleratorsMatchKeyAndExactModifiers)
     EXPECT_EQ(LoadAcceleratorsA(TestInst(), MAKEINTRESOURCEA(999)), nullptr);
 }
 
+TEST_F(LayerTest, AcceleratorOfAGrayedMenuItemIsDisabled)
+{
+    HWND main = MakeLogWindow(WS_OVERLAPPEDWINDOW, nullptr, LoadMenuA(TestInst(), MAKEINTRESOURCEA(TMENU_MAIN)));
+    HACCEL acc = LoadAcceleratorsA(TestInst(), MAKEINTRESOURCEA(TACCEL_MAIN));
+    QvSetKeysDown({VK_CONTROL});
+    MSG m = {main, WM_KEYDOWN, 'S', 1, 0, {0, 0}};
+    g_log.clear();
+    EXPECT_NE(TranslateAcceleratorA(main, acc, &m), 0) << "the keystroke is still the accelerator's";
+    EXPECT_EQ(LoggedIds(main), Ids{}) << "File > Save is grayed";
+    EnableMenuItem(GetMenu(main), CMD_SAVE, MF_ENABLED);
+    EXPECT_NE(TranslateAcceleratorA(main, acc, &m), 0);
+    EXPECT_EQ(LoggedIds(main), Ids{WM_COMMAND});
+}
+
 TEST_F(LayerTest, CloseBoxAndDefaultCloseDestroyTheWindow)
 {
     HWND h = MakeLogWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE);

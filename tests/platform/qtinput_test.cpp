@@ -3,6 +3,7 @@
  * clicks as WM_VSCROLL and Qt's paint as WM_PAINT. */
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include "layer_fixture.h"
@@ -139,4 +140,31 @@ TEST_F(LayerTest, QtPaintDeliversWmPaintOnlyWhenInvalid)
     InvalidateRect(h, &r, TRUE);
     client->render(&img);
     EXPECT_EQ(LoggedIds(h), std::vector<UINT>{WM_PAINT});
+}
+
+TEST_F(LayerTest, TitlesShowWindows1252AndUtf8FileNames)
+{
+    HWND h = MakeLogWindow(WS_OVERLAPPEDWINDOW);
+    struct Case { const char *bytes; const char *shown; } cases[] = {
+        {"Quorvalin 3.5 - Obi\xB7Wan \xD7 2", "Quorvalin 3.5 - Obi\xC2\xB7Wan \xC3\x97 2"},
+        {"Quorvalin 3.5 - D\xC3\xA9" "ck.deck", "Quorvalin 3.5 - D\xC3\xA9" "ck.deck"},
+        {"Quorvalin 3.5 - (untitled)", "Quorvalin 3.5 - (untitled)"},
+        {"Caf\xE9 \x80", "Caf\xC3\xA9 \xE2\x82\xAC"},
+    };
+    for (const Case &c : cases) {
+        SetWindowTextA(h, c.bytes);
+        EXPECT_EQ(QvW(h)->frame->windowTitle(), QString::fromUtf8(c.shown)) << c.bytes;
+        char buf[64];
+        GetWindowTextA(h, buf, sizeof buf);
+        EXPECT_STREQ(buf, c.bytes) << "the program gets its own bytes back";
+    }
+}
+
+TEST_F(LayerTest, QtPopupsOfOurWindowsKeepTheirKeys)
+{
+    HWND h = MakeLogWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    QMenu menu(QvW(h)->frame); /* as a menu-bar pop-up is parented */
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&menu, &esc);
+    EXPECT_TRUE(TakeQueued().empty()) << "the key is the menu's, not a message";
 }

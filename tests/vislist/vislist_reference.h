@@ -20,7 +20,10 @@ int RefIncludeCards(int iPos, char ch);
  * printing's own quantity as it was before the merge and gives each printing exactly that
  * back on the split, which is what the program does. */
 int RefCombineWhiteBorder(int fPairwiseOwnQty);
-/* Hides the reprint of every reprint pair, quantities untouched. */
+/* Hides the reprint of every reprint pair, quantities untouched: the cards a merge hides.
+ * (The program does not choose by set order here: with a reprint stored after its first
+ * printing, as the import stores it, a set-order rule would leave the reprint showing with
+ * its count held by the first printing, and could hide the kept printing itself.) */
 int RefHideWhiteBorder(void);
 
 /* Whether cards a and b (b < a) form a reprint pair; the most pairs any one card is in. */

@@ -331,22 +331,32 @@ TEST(CombineWhiteBorder, SplitLeavesReprintsOfAnExcludedSideHidden)
     EXPECT_EQ(SlotOfName("Vader ", 1)->fVisible, 0);
 }
 
+/* After an include, exactly the reprints a merge hid are hidden again: a reprint that follows
+ * its first printing in the table (as the import writes them) is hidden, while another first
+ * printing of the same name, earlier in the table but later in the set order, stays visible,
+ * and so does the kept printing that holds the merged count. */
 TEST(HideWhiteBorder, HidesTheReprintsAgainWithoutTouchingQuantities)
 {
-    LoadFixtureCards({Card("Luke ", "11=p"), Card("Luke ", "11=U 16=p"), Card("Luke ", "11=a"),
-                      Card("Han ", "11=a"), Card("Han ", "11=A 16=a", 0)});
-    g_pSlots[0].nDeckQty = 2;
-    g_pSlots[1].nDeckQty = 3;
+    LoadFixtureCards({Card("Luke ", "11=a"), Card("Luke ", "11=p"), Card("Luke ", "11=U 16=p"),
+                      Card("Han ", "11=a"), Card("Han ", "11=A 16=a")});
+    CardSlot *keptLuke = SlotOfName("Luke ", 1), *reprintLuke = SlotOfName("Luke ", 2);
+    keptLuke->nDeckQty = 2;
+    reprintLuke->nDeckQty = 3;
     g_fCombineWB = 1;
     CombineWhiteBorder();
     IncludeCards(CODE_SIDE, '*');  /* as a side view or a deck open does */
     EXPECT_EQ(g_nVisible, 5);
     EXPECT_EQ(HideWhiteBorder(), 1);
     EXPECT_EQ(VisibleNames(), (Names{"Luke ", "Luke ", "Han "}));
-    EXPECT_EQ(SlotOfName("Luke ", 2)->fVisible, 1);  /* another first printing stays */
-    EXPECT_EQ(SlotOfName("Luke ")->nDeckQty, 5);
-    EXPECT_EQ(SlotOfName("Luke ")->nOwnQty, 2);
-    EXPECT_EQ(SlotOfName("Luke ", 1)->nOwnQty, 3);
+    EXPECT_EQ(SlotOfName("Luke ", 0)->fVisible, 1);  /* another first printing stays */
+    keptLuke = SlotOfName("Luke ", 1);
+    reprintLuke = SlotOfName("Luke ", 2);
+    EXPECT_EQ(keptLuke->fVisible, 1);
+    EXPECT_EQ(keptLuke->nDeckQty, 5);
+    EXPECT_EQ(keptLuke->nOwnQty, 2);
+    EXPECT_EQ(reprintLuke->fVisible, 0);
+    EXPECT_EQ(reprintLuke->nOwnQty, 3);
+    EXPECT_EQ(SlotOfName("Han ", 1)->fVisible, 0);
     EXPECT_EQ(HideWhiteBorder(), 0);
 }
 
