@@ -151,10 +151,11 @@ void BM_IncludeAll(benchmark::State &state)
 }
 BENCHMARK(BM_IncludeAll)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-/* Merge the reprints into their first printings. */
-void BM_CombineMerge(benchmark::State &state)
+/* Merge the reprints into their first printings.  With nNames above 0 all cards share that
+ * many names, so every name and side has hundreds of printings. */
+void BM_CombineMerge(benchmark::State &state, int nNames)
 {
-    LoadSyntheticCards((int)state.range(0));
+    LoadSyntheticCards((int)state.range(0), nNames);
     SortCardList("");
     for (auto _ : state) {
         state.PauseTiming();
@@ -167,25 +168,8 @@ void BM_CombineMerge(benchmark::State &state)
     g_fCombineWB = 0;
     CombineWhiteBorder();
 }
-BENCHMARK(BM_CombineMerge)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-/* The same with only a few names: every name and side has hundreds of printings. */
-void BM_CombineMergeFewNames(benchmark::State &state)
-{
-    LoadSyntheticCards((int)state.range(0), 20);
-    SortCardList("");
-    for (auto _ : state) {
-        state.PauseTiming();
-        g_fCombineWB = 0;
-        CombineWhiteBorder();
-        g_fCombineWB = 1;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(CombineWhiteBorder());
-    }
-    g_fCombineWB = 0;
-    CombineWhiteBorder();
-}
-BENCHMARK(BM_CombineMergeFewNames)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombineMerge, distinct_names, 0)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombineMerge, few_names, 20)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 /* Split them again. */
 void BM_CombineSplit(benchmark::State &state)

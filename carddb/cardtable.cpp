@@ -36,6 +36,8 @@ int AllocCardTables(int nMaxCards)
     return 1;
 }
 
+/* Releases the table and both slot arrays; with the table gone no card is loaded or
+ * visible any more, so both counts become 0 (the card text block is FreeCardData's). */
 void FreeCardTables(void)
 {
     free(g_pCards);
@@ -44,6 +46,7 @@ void FreeCardTables(void)
     g_pCards = nullptr;
     g_pSlots = nullptr;
     g_pWorkSlots = nullptr;
+    g_nCards = 0;
     g_nVisible = 0;
 }
 

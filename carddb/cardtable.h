@@ -78,7 +78,8 @@ void DecodeCardIcons(int iCard);
  * previous ones, and sets g_nMaxCards.  Returns 0 when memory is short (nothing is left
  * allocated then).  Frees nothing of g_pCardText. */
 int AllocCardTables(int nMaxCards);
-/* Releases the table and both slot arrays (the tables only; the text is FreeCardData's). */
+/* Releases the table and both slot arrays and sets g_nCards and g_nVisible to 0 (the
+ * card text block is FreeCardData's). */
 void FreeCardTables(void);
 
 #endif /* QV_CARDDB_CARDTABLE_H */

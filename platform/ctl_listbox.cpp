@@ -1,137 +1,282 @@
-/* ctl_listbox.cpp - the LISTBOX class over QListWidget: strings with item data, sorting
- * (LBS_SORT), single, multiple (LBS_MULTIPLESEL) and extended (LBS_EXTENDEDSEL) selection,
- * top index, tab stops (LBS_USETABSTOPS: every 32 dialog units by default, LB_SETTABSTOPS in
- * quarters of the average character width), WM_SETREDRAW, and LBN_SELCHANGE / LBN_DBLCLK
- * (with LBS_NOTIFY) for what the user does - never for the program's own messages.
- * Rows are painted through the layer's DC, so they appear in the drawing record. */
-#include <QListWidget>
-#include <QPainter>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
-#include "layer_p.h"
+/* ctl_listbox.cpp - the LISTBOX class's messages: rows of Windows-1252 bytes with item data
+ * kept in a plain array (LB_ADDSTRING with LBS_SORT, LB_INSERTSTRING, LB_DELETESTRING,
+ * LB_RESETCONTENT, text and data queries, searches), single, multiple (LBS_MULTIPLESEL) and
+ * extended (LBS_EXTENDEDSEL) selection, none at all with LBS_NOSEL, the top index, tab stops
+ * (LBS_USETABSTOPS: every 32 dialog units by default, LB_SETTABSTOPS in quarters of the
+ * average character width) and WM_SETREDRAW.  The program's own messages never notify;
+ * LBN_SELCHANGE and LBN_DBLCLK come from the user's keys and mouse (ctl_listbox_input.cpp).
+ * Adding a row copies its bytes into one pool: nothing is converted or laid out until the
+ * rows in view are painted, so refilling a list of 100,000 rows costs a few milliseconds. */
+#include <climits>
+#include <cstring>
+#include <new>
+#include "ctl_listbox_p.h"
 
 bool QvControlFont(QvWnd *w, UINT msg, WPARAM wp, LPARAM lp, LRESULT *res);
 
-static const int kBytesRole = Qt::UserRole + 1;
-static const int kDataRole = Qt::UserRole;
-
-static QListWidget *LW(QvWnd *w) { return qobject_cast<QListWidget *>(w->client); }
-static bool MultiSel(QvWnd *w) { return (w->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
-
-/* Tab stop positions in pixels for a row of the list: every 32 dialog units by default,
- * else the program's stops (one stop = a repeating distance). */
-static void TabStopsPx(QvWnd *w, QPaintDevice *dev, std::vector<int> *out, int *every)
+QvListBoxWidget *QvListBoxOf(QvWnd *w)
 {
-    QFont f = QvFontOf(w->font ? w->font : QvSystemFont());
-    int avg = QvAvgCharWidth(f, dev);
-    out->clear();
-    *every = 0;
-    if (w->tabStops.empty())
-        *every = 32 * avg / 4;
-    else if (w->tabStops.size() == 1)
-        *every = w->tabStops[0] * avg / 4;
-    else
-        for (int s : w->tabStops)
-            out->push_back(s * avg / 4);
+    if (!w || w->ctlKind != QVC_LISTBOX || !w->client)
+        return nullptr;
+    return static_cast<QvListBoxWidget *>(w->client);
 }
 
-class QvListDelegate : public QStyledItemDelegate {
-public:
-    QvListDelegate(QvWnd *w, QObject *p) : QStyledItemDelegate(p), wnd(w) {}
-    QvWnd *wnd;
-    QSize sizeHint(const QStyleOptionViewItem &opt, const QModelIndex &) const override
-    {
-        QFontMetrics fm(QvFontOf(wnd->font ? wnd->font : QvSystemFont()));
-        return QSize(opt.rect.width(), fm.ascent() + fm.descent());
-    }
-    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &idx) const override
-    {
-        if (!wnd->alive)
-            return;
-        p->save();
-        bool sel = opt.state & QStyle::State_Selected;
-        COLORREF bg = sel ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_WINDOW);
-        COLORREF fg = sel ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT);
-        p->fillRect(opt.rect, QvColor(bg));
-        QByteArray bytes = idx.data(kBytesRole).toByteArray();
-        HDC dc = QvNewPainterDC(p, wnd);
-        SelectObject(dc, wnd->font ? wnd->font : QvSystemFont());
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, fg);
-        int x = opt.rect.left() + 2, y = opt.rect.top();
-        if (wnd->style & LBS_USETABSTOPS) {
-            std::vector<int> stops;
-            int every;
-            TabStopsPx(wnd, p->device(), &stops, &every);
-            if (every > 0)
-                TabbedTextOutA(dc, x, y, bytes.constData(), (int)bytes.size(), 1, &every, x);
-            else
-                TabbedTextOutA(dc, x, y, bytes.constData(), (int)bytes.size(), (int)stops.size(), stops.data(), x);
-        } else
-            TextOutA(dc, x, y, bytes.constData(), (int)bytes.size());
-        QvFreeDC(dc);
-        if (opt.state & QStyle::State_HasFocus) {
-            p->setPen(QPen(QvColor(fg), 1, Qt::DotLine));
-            p->drawRect(opt.rect.adjusted(0, 0, -1, -1));
+/* Case folding of each Windows-1252 byte as its Unicode letter, so that comparisons ignore
+ * case for accented letters too and order rows by Unicode value, as the list always has. */
+static const uint16_t *FoldTable(void)
+{
+    static uint16_t fold[256];
+    static bool made = false;
+    if (!made) {
+        for (int b = 0; b < 256; b++) {
+            char c = (char)b;
+            QString s = QvFromAnsi(&c, 1);
+            fold[b] = s.isEmpty() ? (uint16_t)b : s.at(0).toCaseFolded().unicode();
         }
-        p->restore();
+        made = true;
     }
-};
-
-QWidget *QvCreateListBoxWidget(QvWnd *w, QWidget *parent)
-{
-    QListWidget *l = new QListWidget(parent);
-    l->setItemDelegate(new QvListDelegate(w, l));
-    l->setUniformItemSizes(true);
-    l->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setVerticalScrollBarPolicy((w->style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-    if (!(w->style & WS_BORDER) && !(w->exStyle & WS_EX_CLIENTEDGE))
-        l->setFrameStyle(QFrame::NoFrame);
-    if (w->style & LBS_EXTENDEDSEL)
-        l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    else if (w->style & LBS_MULTIPLESEL)
-        l->setSelectionMode(QAbstractItemView::MultiSelection);
-    else
-        l->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(l, &QListWidget::itemSelectionChanged, [w]() {
-        if (w->alive && !w->programmatic && (w->style & LBS_NOTIFY))
-            QvNotifyParent(w, LBN_SELCHANGE);
-    });
-    QObject::connect(l, &QListWidget::itemDoubleClicked, [w]() {
-        if (w->alive && (w->style & LBS_NOTIFY))
-            QvNotifyParent(w, LBN_DBLCLK);
-    });
-    return l;
+    return fold;
 }
 
-static QListWidgetItem *MakeItem(const char *s)
+static const char *RowText(const QvListBox &lb, int i) { return lb.text.data() + lb.rows[i].off; }
+
+/* Compares two byte strings without case: <0, 0 or >0. */
+static int CompareNoCase(const char *a, int na, const char *b, int nb)
 {
-    QListWidgetItem *it = new QListWidgetItem(QvFromAnsi(s ? s : ""));
-    it->setData(kBytesRole, QByteArray(s ? s : ""));
-    it->setData(kDataRole, (qlonglong)0);
-    return it;
+    const uint16_t *f = FoldTable();
+    int n = na < nb ? na : nb;
+    for (int k = 0; k < n; k++) {
+        uint16_t x = f[(unsigned char)a[k]], y = f[(unsigned char)b[k]];
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return na == nb ? 0 : (na < nb ? -1 : 1);
 }
 
-static int Find(QListWidget *l, int start, const char *s, bool exact)
+bool QvLbIsSelected(const QvListBox &lb, int i)
 {
-    int n = l->count();
+    if (i < 0 || i >= (int)lb.rows.size())
+        return false;
+    if (QvLbNoSel(lb.wnd))
+        return false;
+    return QvLbMultiSel(lb.wnd) ? lb.rows[i].sel : i == lb.cur;
+}
+
+void QvLbSelectRange(QvListBox &lb, int a, int b)
+{
+    if (a > b)
+        std::swap(a, b);
+    int n = (int)lb.rows.size();
+    for (int k = 0; k < n; k++)
+        lb.rows[k].sel = k >= a && k <= b;
+}
+
+int QvLbFind(const QvListBox &lb, int start, const char *s, int len, bool exact)
+{
+    int n = (int)lb.rows.size();
     if (n == 0 || !s)
         return LB_ERR;
-    QString want = QvFromAnsi(s);
     int first = (start < 0 || start >= n) ? 0 : start + 1;
     for (int k = 0; k < n; k++) {
         int i = (first + k) % n;
-        QString t = QvFromAnsi(l->item(i)->data(kBytesRole).toByteArray().constData());
-        if (exact ? t.compare(want, Qt::CaseInsensitive) == 0 : t.startsWith(want, Qt::CaseInsensitive))
+        int rl = (int)lb.rows[i].len;
+        if (exact ? rl != len : rl < len)
+            continue;
+        if (CompareNoCase(RowText(lb, i), len, s, len) == 0)
             return i;
     }
     return LB_ERR;
 }
 
-static void EnsureLayout(QListWidget *l)
+/* Drops the bytes of deleted rows once they are most of the pool. */
+static void CompactText(QvListBox &lb)
 {
-    l->doItemsLayout();
+    if (lb.deadBytes < 65536 || lb.deadBytes < lb.text.size() / 2)
+        return;
+    std::vector<char> fresh;
+    fresh.reserve(lb.text.size() - lb.deadBytes);
+    for (QvLbRow &r : lb.rows) {
+        uint32_t off = (uint32_t)fresh.size();
+        fresh.insert(fresh.end(), lb.text.begin() + r.off, lb.text.begin() + r.off + r.len + 1);
+        r.off = off;
+    }
+    lb.text.swap(fresh);
+    lb.deadBytes = 0;
+}
+
+/* Puts a row at index at (0..count) and moves the selection, caret and anchor with the rows
+ * they mark.  Returns at, or LB_ERRSPACE when memory runs out. */
+static LRESULT InsertRow(QvListBoxWidget *lw, int at, const char *s)
+{
+    QvListBox &lb = lw->lb;
+    if (!s)
+        s = "";
+    size_t len = strlen(s);
+    if (len >= UINT32_MAX || lb.text.size() > UINT32_MAX - len - 1 || lb.rows.size() >= (size_t)INT_MAX - 1)
+        return LB_ERRSPACE;
+    try {
+        uint32_t off = (uint32_t)lb.text.size();
+        lb.text.insert(lb.text.end(), s, s + len + 1);
+        QvLbRow r{off, (uint32_t)len, 0, false};
+        if (at == (int)lb.rows.size())
+            lb.rows.push_back(r);
+        else
+            lb.rows.insert(lb.rows.begin() + at, r);
+    } catch (const std::bad_alloc &) {
+        return LB_ERRSPACE;
+    }
+    if (lb.cur >= at)
+        lb.cur++;
+    if (lb.caret >= at)
+        lb.caret++;
+    if (lb.anchor >= at)
+        lb.anchor++;
+    if (lw->wnd()->redraw) {
+        lw->SyncScrollBar();
+        if (at < lb.top + lw->VisibleRows() + 1)
+            lw->Repaint();
+    }
+    return at;
+}
+
+/* The index at which LBS_SORT puts a new row: after every row that does not sort after it. */
+static int SortedPlace(const QvListBox &lb, const char *s)
+{
+    int len = s ? (int)strlen(s) : 0;
+    int lo = 0, hi = (int)lb.rows.size();
+    while (lo < hi) {
+        int mid = lo + (hi - lo) / 2;
+        if (CompareNoCase(RowText(lb, mid), (int)lb.rows[mid].len, s ? s : "", len) <= 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+/* LB_DELETESTRING: the row goes; a deleted selection or caret leaves none (the caret stays
+ * on a row if any is left), marks after it move up.  Returns the rows left. */
+static LRESULT DeleteRow(QvListBoxWidget *lw, int i)
+{
+    QvListBox &lb = lw->lb;
+    int n = (int)lb.rows.size();
+    if (i < 0 || i >= n)
+        return LB_ERR;
+    lb.deadBytes += lb.rows[i].len + 1;
+    lb.rows.erase(lb.rows.begin() + i);
+    n--;
+    if (lb.cur == i)
+        lb.cur = -1;
+    else if (lb.cur > i)
+        lb.cur--;
+    if (lb.caret > i || lb.caret >= n)
+        lb.caret--;
+    if (lb.anchor == i)
+        lb.anchor = -1;
+    else if (lb.anchor > i)
+        lb.anchor--;
+    if (lb.top > i)
+        lb.top--;
+    if (n == 0) {
+        lb.text.clear();
+        lb.deadBytes = 0;
+    } else
+        CompactText(lb);
+    lw->SetTop(lb.top);
+    return n;
+}
+
+/* LB_RESETCONTENT: no rows, no selection, the top index back to 0. */
+static void ResetRows(QvListBoxWidget *lw)
+{
+    QvListBox &lb = lw->lb;
+    lb.rows.clear();
+    lb.text.clear();
+    lb.deadBytes = 0;
+    lb.cur = lb.caret = lb.anchor = -1;
+    lb.tracking = false;
+    lb.top = 0;
+    lw->SyncScrollBar();
+    lw->Repaint();
+}
+
+/* LB_SETCURSEL (single selection): selects row i and scrolls it into view; -1 or a row that
+ * does not exist removes the selection and answers LB_ERR, as documented. */
+static LRESULT SetCurSel(QvListBoxWidget *lw, int i)
+{
+    QvListBox &lb = lw->lb;
+    if (QvLbMultiSel(lw->wnd()) || QvLbNoSel(lw->wnd()))
+        return LB_ERR;
+    if (i < 0 || i >= (int)lb.rows.size()) {
+        lb.cur = -1;
+        lw->Repaint();
+        return LB_ERR;
+    }
+    lb.cur = lb.caret = i;
+    lw->ScrollIntoView(i);
+    lw->Repaint();
+    return i;
+}
+
+/* LB_SETSEL (multiple selection): selects or clears row i, or every row for -1. */
+static LRESULT SetSel(QvListBoxWidget *lw, bool on, int i)
+{
+    QvListBox &lb = lw->lb;
+    if (!QvLbMultiSel(lw->wnd()) || QvLbNoSel(lw->wnd()))
+        return LB_ERR;
+    int n = (int)lb.rows.size();
+    if (i == -1) {
+        for (QvLbRow &r : lb.rows)
+            r.sel = on;
+    } else if (i < 0 || i >= n)
+        return LB_ERR;
+    else
+        lb.rows[i].sel = on;
+    lw->Repaint();
+    return 0;
+}
+
+static LRESULT GetSelItems(QvListBoxWidget *lw, int max, int *out)
+{
+    const QvListBox &lb = lw->lb;
+    if (!QvLbMultiSel(lw->wnd()))
+        return LB_ERR;
+    int c = 0, n = (int)lb.rows.size();
+    for (int k = 0; k < n && c < max && out; k++)
+        if (lb.rows[k].sel)
+            out[c++] = k;
+    return c;
+}
+
+static LRESULT SetTabStops(QvListBoxWidget *lw, int count, const INT *stops)
+{
+    QvWnd *w = lw->wnd();
+    w->tabStops.clear();
+    for (int k = 0; stops && k < count; k++)
+        w->tabStops.push_back(stops[k]);
+    lw->Repaint();
+    return TRUE;
+}
+
+/* WM_SETREDRAW: while off, rows change without any painting or scroll-bar work; turning it
+ * on brings the scroll bar up to date and repaints once. */
+static void SetRedraw(QvListBoxWidget *lw, bool on)
+{
+    QvWnd *w = lw->wnd();
+    w->redraw = on;
+    lw->setUpdatesEnabled(on);
+    if (on) {
+        lw->SyncScrollBar();
+        lw->viewport()->update();
+    }
+}
+
+static LRESULT GetText(const QvListBox &lb, int i, char *out)
+{
+    if (i < 0 || i >= (int)lb.rows.size() || !out)
+        return LB_ERR;
+    memcpy(out, RowText(lb, i), lb.rows[i].len + 1);
+    return lb.rows[i].len;
 }
 
 /* The list box window procedure. */
@@ -141,204 +286,111 @@ LRESULT CALLBACK QvListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
     if (!w)
         return 0;
     LRESULT res;
+    QvListBoxWidget *lw = QvListBoxOf(w);
     if (QvControlFont(w, msg, wp, lp, &res)) {
-        if (msg == WM_SETFONT && LW(w))
-            LW(w)->doItemsLayout();
+        if (msg == WM_SETFONT && lw) {
+            lw->lb.rowHeight = 0;
+            lw->SetTop(lw->lb.top);
+        }
         return res;
     }
-    QListWidget *l = LW(w);
-    if (!l)
+    if (!lw)
         return DefWindowProcA(h, msg, wp, lp);
-    int n = l->count();
-    struct Guard {
-        QvWnd *w;
-        bool old;
-        Guard(QvWnd *x) : w(x), old(x->programmatic) { w->programmatic = true; }
-        ~Guard() { w->programmatic = old; }
-    };
+    QvListBox &lb = lw->lb;
+    int n = (int)lb.rows.size();
     switch (msg) {
-    case LB_ADDSTRING: {
-        Guard g(w);
-        int at = n;
-        if (w->style & LBS_SORT) {
-            QString t = QvFromAnsi((const char *)lp);
-            at = 0;
-            while (at < n && QvFromAnsi(l->item(at)->data(kBytesRole).toByteArray().constData()).compare(t, Qt::CaseInsensitive) <= 0)
-                at++;
-        }
-        l->insertItem(at, MakeItem((const char *)lp));
-        return at;
-    }
+    case LB_ADDSTRING:
+        return InsertRow(lw, (w->style & LBS_SORT) ? SortedPlace(lb, (const char *)lp) : n, (const char *)lp);
     case LB_INSERTSTRING: {
-        Guard g(w);
         int at = (int)(intptr_t)wp;
-        if (at < 0)
+        if (at == -1)
             at = n;
-        if (at > n)
+        if (at < 0 || at > n)
             return LB_ERR;
-        l->insertItem(at, MakeItem((const char *)lp));
-        return at;
+        return InsertRow(lw, at, (const char *)lp);
     }
-    case LB_DELETESTRING: {
-        Guard g(w);
-        int i = (int)wp;
-        if (i < 0 || i >= n)
-            return LB_ERR;
-        delete l->takeItem(i);
-        return l->count();
-    }
-    case LB_RESETCONTENT: {
-        Guard g(w);
-        l->clear();
+    case LB_DELETESTRING:
+        return DeleteRow(lw, (int)(intptr_t)wp);
+    case LB_RESETCONTENT:
+        ResetRows(lw);
         return 0;
-    }
     case LB_GETCOUNT:
         return n;
-    case LB_GETTEXT: {
-        int i = (int)wp;
-        if (i < 0 || i >= n || !lp)
-            return LB_ERR;
-        QByteArray b = l->item(i)->data(kBytesRole).toByteArray();
-        memcpy((char *)lp, b.constData(), b.size());
-        ((char *)lp)[b.size()] = 0;
-        return b.size();
-    }
+    case LB_GETTEXT:
+        return GetText(lb, (int)(intptr_t)wp, (char *)lp);
     case LB_GETTEXTLEN: {
-        int i = (int)wp;
-        if (i < 0 || i >= n)
-            return LB_ERR;
-        return l->item(i)->data(kBytesRole).toByteArray().size();
-    }
-    case LB_SETCURSEL: {
-        if (MultiSel(w))
-            return LB_ERR;
-        Guard g(w);
         int i = (int)(intptr_t)wp;
-        if (i < 0 || i >= n) {
-            l->clearSelection();
-            l->setCurrentRow(-1);
-            return LB_ERR;
-        }
-        l->setCurrentRow(i);
-        l->scrollToItem(l->item(i));
-        return i;
+        return (i < 0 || i >= n) ? LB_ERR : (LRESULT)lb.rows[i].len;
     }
-    case LB_GETCURSEL: {
-        if (MultiSel(w))
-            return l->currentRow() >= 0 ? l->currentRow() : (n ? 0 : LB_ERR);
-        QList<QListWidgetItem *> s = l->selectedItems();
-        return s.isEmpty() ? LB_ERR : l->row(s.first());
-    }
-    case LB_SETSEL: {
-        if (!MultiSel(w))
-            return LB_ERR;
-        Guard g(w);
-        int i = (int)(intptr_t)lp;
-        if (i == -1) {
-            for (int k = 0; k < n; k++)
-                l->item(k)->setSelected(wp != 0);
-            return 0;
-        }
-        if (i < 0 || i >= n)
-            return LB_ERR;
-        l->item(i)->setSelected(wp != 0);
-        return 0;
-    }
+    case LB_SETCURSEL:
+        return SetCurSel(lw, (int)(intptr_t)wp);
+    case LB_GETCURSEL:
+        if (QvLbMultiSel(w))
+            return lb.caret >= 0 ? lb.caret : (n ? 0 : LB_ERR);
+        return lb.cur >= 0 ? lb.cur : LB_ERR;
+    case LB_SETSEL:
+        return SetSel(lw, wp != 0, (int)(intptr_t)lp);
     case LB_GETSEL: {
-        int i = (int)wp;
-        if (i < 0 || i >= n)
-            return LB_ERR;
-        return l->item(i)->isSelected() ? 1 : 0;
+        int i = (int)(intptr_t)wp;
+        return (i < 0 || i >= n) ? LB_ERR : (QvLbIsSelected(lb, i) ? 1 : 0);
     }
-    case LB_GETSELCOUNT:
-        if (!MultiSel(w))
+    case LB_GETSELCOUNT: {
+        if (!QvLbMultiSel(w))
             return LB_ERR;
-        return l->selectedItems().size();
-    case LB_GETSELITEMS: {
-        if (!MultiSel(w))
-            return LB_ERR;
-        int max = (int)wp, c = 0;
-        int *out = (int *)lp;
-        for (int k = 0; k < n && c < max && out; k++)
-            if (l->item(k)->isSelected())
-                out[c++] = k;
+        int c = 0;
+        for (const QvLbRow &r : lb.rows)
+            c += r.sel;
         return c;
     }
+    case LB_GETSELITEMS:
+        return GetSelItems(lw, (int)wp, (int *)lp);
     case LB_GETTOPINDEX:
-        EnsureLayout(l);
-        return l->verticalScrollBar()->value();
+        return lb.top;
     case LB_SETTOPINDEX: {
-        int i = (int)wp;
+        int i = (int)(intptr_t)wp;
         if (i < 0 || (i >= n && n > 0))
             return LB_ERR;
-        EnsureLayout(l);
-        l->verticalScrollBar()->setValue(i);
+        lw->SetTop(i);
         return 0;
     }
     case LB_FINDSTRING:
-        return Find(l, (int)(intptr_t)wp, (const char *)lp, false);
-    case LB_FINDSTRINGEXACT:
-        return Find(l, (int)(intptr_t)wp, (const char *)lp, true);
+    case LB_FINDSTRINGEXACT: {
+        const char *s = (const char *)lp;
+        return QvLbFind(lb, (int)(intptr_t)wp, s, s ? (int)strlen(s) : 0, msg == LB_FINDSTRINGEXACT);
+    }
     case LB_SELECTSTRING: {
-        int i = Find(l, (int)(intptr_t)wp, (const char *)lp, false);
-        if (i == LB_ERR || MultiSel(w))
+        const char *s = (const char *)lp;
+        int i = QvLbFind(lb, (int)(intptr_t)wp, s, s ? (int)strlen(s) : 0, false);
+        if (i == LB_ERR || QvLbMultiSel(w))
             return LB_ERR;
-        Guard g(w);
-        l->setCurrentRow(i);
-        return i;
+        return SetCurSel(lw, i);
     }
     case LB_SETITEMDATA: {
         int i = (int)(intptr_t)wp;
         if (i < 0 || i >= n)
             return LB_ERR;
-        l->item(i)->setData(kDataRole, (qlonglong)lp);
+        lb.rows[i].data = lp;
         return 0;
     }
     case LB_GETITEMDATA: {
-        int i = (int)wp;
-        if (i < 0 || i >= n)
-            return LB_ERR;
-        return (LRESULT)l->item(i)->data(kDataRole).toLongLong();
+        int i = (int)(intptr_t)wp;
+        return (i < 0 || i >= n) ? LB_ERR : lb.rows[i].data;
     }
-    case LB_SETTABSTOPS: {
-        w->tabStops.clear();
-        const INT *a = (const INT *)lp;
-        for (int k = 0; a && k < (int)wp; k++)
-            w->tabStops.push_back(a[k]);
-        l->viewport()->update();
-        return TRUE;
-    }
+    case LB_SETTABSTOPS:
+        return SetTabStops(lw, (int)wp, (const INT *)lp);
     case WM_SETREDRAW:
-        w->redraw = wp != 0;
-        l->setUpdatesEnabled(w->redraw);
-        if (w->redraw)
-            l->viewport()->update();
+        SetRedraw(lw, wp != 0);
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_KEYDOWN: {
-        int k = QvQtKeyFromVk((int)wp);
-        switch (wp) {
-        case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END: case VK_SPACE:
-        case VK_LEFT: case VK_RIGHT:
-            QvForwardKey(l, k, QvCurrentModifiers() & (Qt::ShiftModifier | Qt::ControlModifier), QString(), true);
-        }
-        return 0;
-    }
-    case WM_CHAR:
-        if (wp > 32) {
-            char c = (char)wp;
-            l->keyboardSearch(QvFromAnsi(&c, 1));
-        }
-        return 0;
     case WM_SETFOCUS:
-        if (w->style & LBS_NOTIFY)
-            QvNotifyParent(w, LBN_SETFOCUS);
-        return 0;
     case WM_KILLFOCUS:
+        lw->Repaint(); /* the focus rectangle */
         if (w->style & LBS_NOTIFY)
-            QvNotifyParent(w, LBN_KILLFOCUS);
+            QvNotifyParent(w, msg == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
         return 0;
     }
+    if (QvListBoxInput(lw, msg, wp, lp))
+        return 0;
     return DefWindowProcA(h, msg, wp, lp);
 }

@@ -4,6 +4,7 @@
  * window procedure's rules for the dialog procedure's result (DWLP_MSGRESULT). */
 #include <QApplication>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 #include "layer_p.h"
 
@@ -142,9 +143,16 @@ static HWND CreateFromTemplate(HINSTANCE inst, LPCSTR name, HWND hParent, DLGPRO
     int fw = cw + 2 * border, fh = ch + 2 * border + caption;
     int x = du.left, y = du.top;
     if (!(style & WS_CHILD)) {
-        if (style & DS_CENTER) {
-            int sw, sh;
-            QvScreenSize(&sw, &sh);
+        int sw, sh;
+        QvScreenSize(&sw, &sh);
+        if (style & DS_CENTERMOUSE) {
+            /* centred on the mouse pointer, moved back inside the screen where it would
+               stick out, as Windows places such a dialog */
+            POINT pt = {0, 0};
+            GetCursorPos(&pt);
+            x = std::max(0, std::min((int)pt.x - fw / 2, sw - fw));
+            y = std::max(0, std::min((int)pt.y - fh / 2, sh - fh));
+        } else if (style & DS_CENTER) {
             x = (sw - fw) / 2, y = (sh - fh) / 2;
         } else if (owner && !(style & DS_ABSALIGN)) {
             POINT o = QvClientOriginScreen(owner);

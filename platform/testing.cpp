@@ -1,6 +1,7 @@
 /* testing.cpp - the layer's hooks for tests: headless start, pumping, reset, the drawing
  * record, painting on demand and held keys (the scripted answers live beside the functions
  * they answer for). */
+#include <clocale>
 #include <QApplication>
 #include "layer_p.h"
 
@@ -17,6 +18,7 @@ void QvStartHeadless(int argc, char **argv)
         s_argv.assign(argv, argv + argc);
         s_argv.push_back(nullptr);
         new QApplication(s_argc, s_argv.data());
+        setlocale(LC_NUMERIC, "C"); /* as the program's main() does */
     }
     QApplication::setQuitOnLastWindowClosed(false);
     QvInstallInputFilter();

@@ -1,6 +1,8 @@
 /* cardlist_input.cpp - input of the card list: the scroll bar, movement and quantity keys,
  * typed characters (quantity steps, type-ahead, Jump to Name, the popup), the mouse, the
  * select message, and the selection routines they share. */
+#include <cstring>
+
 #include "carddb/cardtable.h"
 #include "resource.h"
 #include "shell/cardlist.h"
@@ -16,6 +18,21 @@ static void ScrollListBy(HWND hwnd, int d)
     UpdateWindow(hwnd);
 }
 
+/* The thumb position that SB_THUMBPOSITION reports.  The message carries only the low 16
+ * bits of it, so with more than 65,535 top lines the full position is taken from the scroll
+ * bar's tracking position, which the scroll bar keeps whole; that one is used only when
+ * its low 16 bits are the message's, so a position sent by anyone else is taken as sent. */
+static int ThumbPosition(HWND hwnd, int pos16)
+{
+    SCROLLINFO si;
+    memset(&si, 0, sizeof si);
+    si.cbSize = sizeof si;
+    si.fMask = SIF_TRACKPOS;
+    if (GetScrollInfo(hwnd, SB_VERT, &si) && (si.nTrackPos & 0xFFFF) == (pos16 & 0xFFFF))
+        return si.nTrackPos;
+    return pos16;
+}
+
 /* WM_VSCROLL: moves the view (g_iTop only; the selection and g_iCursorTop stay) by a line,
  * a page (at least one line), to the thumb position when the thumb is released, or to the
  * top or bottom.  The list does not follow the thumb while it is dragged. */
@@ -28,7 +45,7 @@ void OnListVScroll(HWND hwnd, int code, int pos)
     case SB_LINEDOWN: d = 1; break;
     case SB_PAGEUP: d = page > 0 ? -page : -1; break;
     case SB_PAGEDOWN: d = page > 0 ? page : 1; break;
-    case SB_THUMBPOSITION: d = pos - g_iTop; break;
+    case SB_THUMBPOSITION: d = ThumbPosition(hwnd, pos) - g_iTop; break;
     case SB_TOP: d = -g_iTop; break;
     case SB_BOTTOM: d = g_iMaxTop - g_iTop; break;
     default: d = 0; break;

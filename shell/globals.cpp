@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "resource.h"
+
 HINSTANCE g_hInst = nullptr;
 HWND g_hMainWnd = nullptr;
 HWND g_hCardInfo = nullptr;
@@ -36,20 +38,20 @@ int g_fNoUnlimited = 0;
 int g_fCombineWB = 0;
 int g_fExLight = 0, g_fExDark = 0;
 
-int g_idSort = 40023;
+int g_idSort = IDM_SORT_NAME;
 int g_fSortSides = 0, g_fSortSets = 0;
 char g_szSortKey[64] = "";
 char g_szCustomKey[CUSTOM_KEY_MAX + 1] = "YZR2V";
 char g_szTypeOrder[TYPE_ORDER_MAX + 1] = "LCRVSIEWDNJ";
 
-int g_idStatsView = 40072;
-int g_idPrevStatsView = 40072;
-int g_idRange = 40049;
+int g_idStatsView = IDM_STATS_DECKDETAIL;
+int g_idPrevStatsView = IDM_STATS_DECKDETAIL;
+int g_idRange = IDM_RANGE_LOWMEDHIGH;
 int g_fKeepFind = 1;
 
 int g_fFindName = 0, g_fFindLore = 1, g_fFindText = 1, g_fFindLight = 1, g_fFindDark = 1;
 
-int g_idPrintDest = 1114;
+int g_idPrintDest = IDC_PRINT_CLIPBOARD;
 int g_fPrintCardQty = 1, g_fPrintNotes = 0, g_fPrintLegend = 0, g_fPrintHeader = 1;
 int g_fFieldSet = 0, g_fFieldSide = 0, g_fFieldRarity = 0, g_fFieldType = 0;
 int g_fSepSet = 0, g_fSepSide = 0, g_fSepRarity = 0, g_fSepType = 0;
@@ -77,24 +79,25 @@ void SetDefaultGlobals(void)
     g_fNameColor = g_fDarkShaded = 1;
     g_fShowDeckQty = 1;
     g_fShowBinderQty = 0;
+    g_fNoUnlimited = 0;
     g_fCombineWB = 0;
     g_fExLight = g_fExDark = 0;
 
-    g_idSort = 40023;
+    g_idSort = IDM_SORT_NAME;
     g_fSortSides = g_fSortSets = 0;
     g_szSortKey[0] = '\0';
     strcpy(g_szCustomKey, "YZR2V");
     strcpy(g_szTypeOrder, "LCRVSIEWDNJ");
 
-    g_idStatsView = 40072;
-    g_idPrevStatsView = 40072;
-    g_idRange = 40049;
+    g_idStatsView = IDM_STATS_DECKDETAIL;
+    g_idPrevStatsView = IDM_STATS_DECKDETAIL;
+    g_idRange = IDM_RANGE_LOWMEDHIGH;
     g_fKeepFind = 1;
 
     g_fFindName = 0;
     g_fFindLore = g_fFindText = g_fFindLight = g_fFindDark = 1;
 
-    g_idPrintDest = 1114;
+    g_idPrintDest = IDC_PRINT_CLIPBOARD;
     g_fPrintCardQty = 1;
     g_fPrintNotes = g_fPrintLegend = 0;
     g_fPrintHeader = 1;

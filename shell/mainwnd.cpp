@@ -114,9 +114,11 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         OnListSelect(hwnd, (int)wParam);
         return 0;
     case WM_COMMAND:
-        if (!OnPopupCommand(hwnd, LOWORD(wParam)))
-            OnMenuCommand(hwnd, LOWORD(wParam), HIWORD(wParam));
-        return 0;
+        /* the command's result is the message's: the save prompt learns from it whether
+           Save succeeded */
+        if (OnPopupCommand(hwnd, LOWORD(wParam)))
+            return 0;
+        return OnMenuCommand(hwnd, LOWORD(wParam), HIWORD(wParam));
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     }

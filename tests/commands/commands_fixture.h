@@ -32,7 +32,7 @@ inline std::string TestDataDir()
 inline std::string SourceDir()
 {
     const char *d = getenv("QV_SOURCE_DIR");
-    return d ? std::string(d) : g_qvStartDir + "/../..";
+    return d ? std::string(d) : (std::filesystem::path(g_qvStartDir) / ".." / "..").string();
 }
 
 class CommandsTest : public ::testing::Test {
@@ -43,7 +43,7 @@ protected:
         QvClearMessageBoxLog();
         QvSetScreenSize(1024, 768);
         dir = std::make_unique<TempFolder>(true);
-        dir->copyFrom(TestDataDir() + "/commands");
+        dir->copyFrom((std::filesystem::path(TestDataDir()) / "commands").string());
         status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd);
         QvPumpMessages();
         ASSERT_LE(status, 5);

@@ -16,7 +16,7 @@ namespace {
 
 std::string ShippedHelp(const char *name)
 {
-    return SourceDir() + "/data/" + name;
+    return (std::filesystem::path(SourceDir()) / "data" / name).string();
 }
 
 /* Opens a help file by its full path and returns the text the viewer shows. */

@@ -75,6 +75,7 @@ TEST_F(StatsCommands, CtrlNShowsTheNotesAndCtrlNAgainReturnsToThePreviousView)
     EXPECT_TRUE(Shows(IDC_DECKINFO_NOTES));
     EXPECT_EQ(Area(IDC_DECKINFO_LIST), 0);
     EXPECT_EQ(GetFocus(), GetDlgItem(g_hDeckInfo, IDC_DECKINFO_NOTES));
+    EXPECT_EQ(GetActiveWindow(), g_hDeckInfo);
 
     /* The second press comes from the notes themselves. */
     ASSERT_TRUE(Press(GetDlgItem(g_hDeckInfo, IDC_DECKINFO_NOTES), 'N', true));
@@ -83,6 +84,7 @@ TEST_F(StatsCommands, CtrlNShowsTheNotesAndCtrlNAgainReturnsToThePreviousView)
     EXPECT_EQ(CheckedAmong(kViews), std::vector<int>{IDM_STATS_DECKSUMMARY});
     EXPECT_TRUE(Shows(IDC_DECKINFO_LIST));
     EXPECT_EQ(Area(IDC_DECKINFO_NOTES), 0);
+    EXPECT_EQ(GetActiveWindow(), hwnd);          /* the main window comes to the front */
 }
 
 TEST_F(StatsCommands, FindResultsIsGrayedByEveryOtherView)

@@ -120,7 +120,7 @@ protected:
     /* Copies a shipped help file into the data folder. */
     void ShipHelpFile(const std::string &name)
     {
-        std::ifstream in(SourceDir() + "/data/" + name, std::ios::binary);
+        std::ifstream in(std::filesystem::path(SourceDir()) / "data" / name, std::ios::binary);
         ASSERT_TRUE(in.good()) << name;
         std::ostringstream bytes;
         bytes << in.rdbuf();

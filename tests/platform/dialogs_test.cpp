@@ -2,6 +2,8 @@
  * the modal loop ended through the dialog hook, keyboard navigation (Tab, Enter, Escape,
  * arrows in a radio group), the DWLP_MSGRESULT rule, modeless dialogs, message boxes and
  * the dialog item helpers. */
+#include <QCursor>
+#include <algorithm>
 #include "layer_fixture.h"
 
 struct DlgTrace {
@@ -84,6 +86,39 @@ TEST_F(DialogTest, DialogUnitsFollowTheDialogFont)
     EXPECT_EQ(pr.left, 8);
     EXPECT_EQ(pr.top, 16);
     EXPECT_EQ(CreateDialogParamA(TestInst(), MAKEINTRESOURCEA(4242), nullptr, FormProc, 0), nullptr);
+}
+
+/* Where a dialog opens: DS_CENTER on the screen, DS_CENTERMOUSE on the mouse pointer but
+ * never sticking out of the screen. */
+TEST_F(DialogTest, CentredDialogsOpenOnTheScreenOrOnTheMousePointer)
+{
+    QvSetScreenSize(1024, 768);
+    auto rectOf = [](HWND h) {
+        RECT r = {0, 0, 0, 0};
+        GetWindowRect(h, &r);
+        return r;
+    };
+    HWND c = CreateDialogParamA(TestInst(), MAKEINTRESOURCEA(TDLG_PLAIN), nullptr, FormProc, 0);
+    ASSERT_NE(c, nullptr);
+    RECT r = rectOf(c);
+    EXPECT_EQ(r.left, (1024 - (r.right - r.left)) / 2);
+    EXPECT_EQ(r.top, (768 - (r.bottom - r.top)) / 2);
+
+    struct { int mx, my; } cases[] = {{300, 200}, {2, 3}, {1020, 760}};
+    for (auto &k : cases) {
+        QCursor::setPos(k.mx, k.my);
+        POINT pt;
+        GetCursorPos(&pt);
+        ASSERT_EQ(pt.x, k.mx) << "the platform keeps the pointer where it was put";
+        HWND m = CreateDialogParamA(TestInst(), MAKEINTRESOURCEA(TDLG_MOUSE), nullptr, FormProc, 0);
+        ASSERT_NE(m, nullptr);
+        r = rectOf(m);
+        int w = r.right - r.left, h = r.bottom - r.top;
+        EXPECT_EQ(r.left, std::max(0, std::min(k.mx - w / 2, 1024 - w))) << k.mx;
+        EXPECT_EQ(r.top, std::max(0, std::min(k.my - h / 2, 768 - h))) << k.my;
+        DestroyWindow(m);
+    }
+    QvSetScreenSize(0, 0);
 }
 
 TEST_F(DialogTest, InitDialogGetsFirstTabStopAndTrueFocusesIt)

@@ -28,6 +28,8 @@ static const RcDialog kDialogs[] = {
     {TDLG_PLAIN, "PLAIN", 0, 0, 60, 40, WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_CENTER, 0, "Plain", "", 0, 0, 0, kPlainItems, 1, ""},
     {TDLG_MODELESS, nullptr, 0, 0, 160, 116, WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT, 0, "Info", "MS Sans Serif", 8, 0, 0,
      kModelessItems, 2, ""},
+    {TDLG_MOUSE, nullptr, 0, 0, 60, 40, WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_CENTERMOUSE, 0, "Mouse", "", 0, 0, 0,
+     kPlainItems, 1, ""},
 };
 static const RcMenuItem kMainMenu[] = {
     {0, "&File", 0, MF_POPUP},
@@ -58,7 +60,7 @@ static const ACCEL kAccel[] = {
 };
 static const RcAccelTable kAccels[] = {{TACCEL_MAIN, kAccel, 6, nullptr}};
 
-const RcModule qvTestModule = {"test.rc", kDialogs, 3, kMenus, 2, kAccels, 1, nullptr, 0, nullptr, 0};
+const RcModule qvTestModule = {"test.rc", kDialogs, 4, kMenus, 2, kAccels, 1, nullptr, 0, nullptr, 0};
 
 std::vector<LoggedMsg> g_log;
 LRESULT g_createResult = 0;

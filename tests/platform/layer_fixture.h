@@ -16,6 +16,7 @@ enum {
     TDLG_FORM = 500,      /* edit, number edit, list box, check boxes, radios, OK/Cancel */
     TDLG_PLAIN = 501,     /* no font: system base units */
     TDLG_MODELESS = 502,  /* visible modeless dialog with a multi-line edit */
+    TDLG_MOUSE = 503,     /* like TDLG_PLAIN, centred on the mouse pointer */
     TMENU_MAIN = 600,
     TMENU_POPUP = 601,
     TACCEL_MAIN = 700,

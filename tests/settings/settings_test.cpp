@@ -356,8 +356,9 @@ TEST_F(Settings, SavingKeepsOtherSectionsAndKeysOfTheFile)
 TEST_F(Settings, AFileThatCannotBeWrittenIsReportedOnce)
 {
     /* The settings path names a folder that does not exist: no write can succeed. */
-    std::string unwritable = dir.file("missing-folder") + "/" + INI_FILE_NAME;
-    strcpy(g_szIniFile, unwritable.c_str());
+    ASSERT_TRUE(JoinPath(g_szIniFile, sizeof g_szIniFile, dir.file("missing-folder").c_str(),
+                         INI_FILE_NAME));
+    const std::string unwritable = g_szIniFile;
     QvClearMessageBoxLog();
     SaveSettings();
     ASSERT_EQ(QvMessageBoxLog().size(), 1u);

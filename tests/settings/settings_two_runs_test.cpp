@@ -71,7 +71,7 @@ protected:
 TEST_F(TwoRuns, EveryOptionLeftInTheFirstRunIsBackInTheSecond)
 {
     TempFolder dir(true);
-    dir.copyFrom(TestDataDir() + "/settings");
+    dir.copyFrom((std::filesystem::path(TestDataDir()) / "settings").string());
 
     /* First run: no settings file. */
     Start();
@@ -95,6 +95,8 @@ TEST_F(TwoRuns, EveryOptionLeftInTheFirstRunIsBackInTheSecond)
     g_idPrintDest = 1115;            /* as the Print Deck To dialog leaves them */
     g_fPrintLegend = 1;
     g_fSepType = 1;
+    MoveWindow(hwnd, 40, 30, 500, 600, TRUE);   /* away from the first-run place */
+    QvPumpMessages();
     Command(IDM_FILE_EXIT);
     ASSERT_FALSE(IsWindow(hwnd));
     Stop();
@@ -159,8 +161,10 @@ TEST_F(TwoRuns, EveryOptionLeftInTheFirstRunIsBackInTheSecond)
     /* The windows come back where the first run left them. */
     RECT rc;
     ASSERT_TRUE(GetWindowRect(hwnd, &rc));
-    EXPECT_EQ(rc.left, 102);
-    EXPECT_EQ(rc.bottom, 692);
+    EXPECT_EQ(rc.left, 40);
+    EXPECT_EQ(rc.top, 30);
+    EXPECT_EQ(rc.right, 540);
+    EXPECT_EQ(rc.bottom, 630);
 
     /* Closing while Deck Notes is shown leaves the view saved before in the file. */
     Command(IDM_STATS_DESTINY);

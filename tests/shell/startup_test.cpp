@@ -79,6 +79,75 @@ TEST(WindowRects, StatsTopAndInfoBottomFollowSavedMainTopAndBottom)
     EXPECT_TRUE(SameRect(g_rcInfo, 614, 300, 922, 600)) << RectText(g_rcInfo);
 }
 
+/* Every option variable and its value after start-up without a settings file. */
+TEST(ProgramState, DefaultsResetEveryOption)
+{
+    struct IntDefault {
+        const char *name;
+        int *var;
+        int value;
+    };
+    const IntDefault kInts[] = {
+        {"g_bDeckModified", &g_bDeckModified, 0}, {"g_iSel", &g_iSel, 0}, {"g_iTop", &g_iTop, 0},
+        {"g_iCursorTop", &g_iCursorTop, 0}, {"g_iMaxTop", &g_iMaxTop, 0}, {"g_xName", &g_xName, 0},
+        {"g_fPopupActive", &g_fPopupActive, 0},
+        {"g_fCompressed", &g_fCompressed, 1}, {"g_fBold", &g_fBold, 1}, {"g_fIconType", &g_fIconType, 1},
+        {"g_fIconDestiny", &g_fIconDestiny, 1}, {"g_fIconRarity", &g_fIconRarity, 1},
+        {"g_fIconSet", &g_fIconSet, 1}, {"g_fIconExtra", &g_fIconExtra, 1}, {"g_fNameColor", &g_fNameColor, 1},
+        {"g_fDarkShaded", &g_fDarkShaded, 1}, {"g_fShowDeckQty", &g_fShowDeckQty, 1},
+        {"g_fShowBinderQty", &g_fShowBinderQty, 0}, {"g_fNoUnlimited", &g_fNoUnlimited, 0},
+        {"g_fCombineWB", &g_fCombineWB, 0}, {"g_fExLight", &g_fExLight, 0}, {"g_fExDark", &g_fExDark, 0},
+        {"g_idSort", &g_idSort, 40023}, {"g_fSortSides", &g_fSortSides, 0}, {"g_fSortSets", &g_fSortSets, 0},
+        {"g_idStatsView", &g_idStatsView, 40072}, {"g_idPrevStatsView", &g_idPrevStatsView, 40072},
+        {"g_idRange", &g_idRange, 40049}, {"g_fKeepFind", &g_fKeepFind, 1},
+        {"g_fFindName", &g_fFindName, 0}, {"g_fFindLore", &g_fFindLore, 1}, {"g_fFindText", &g_fFindText, 1},
+        {"g_fFindLight", &g_fFindLight, 1}, {"g_fFindDark", &g_fFindDark, 1},
+        {"g_idPrintDest", &g_idPrintDest, 1114}, {"g_fPrintCardQty", &g_fPrintCardQty, 1},
+        {"g_fPrintNotes", &g_fPrintNotes, 0}, {"g_fPrintLegend", &g_fPrintLegend, 0},
+        {"g_fPrintHeader", &g_fPrintHeader, 1}, {"g_fFieldSet", &g_fFieldSet, 0},
+        {"g_fFieldSide", &g_fFieldSide, 0}, {"g_fFieldRarity", &g_fFieldRarity, 0},
+        {"g_fFieldType", &g_fFieldType, 0}, {"g_fSepSet", &g_fSepSet, 0}, {"g_fSepSide", &g_fSepSide, 0},
+        {"g_fSepRarity", &g_fSepRarity, 0}, {"g_fSepType", &g_fSepType, 0},
+        {"g_fSaveSettings", &g_fSaveSettings, 1}, {"g_nDlgResult", &g_nDlgResult, 0},
+    };
+    for (const IntDefault &d : kInts)
+        *d.var = 7;
+    strcpy(g_szSortKey, "ZZ");
+    strcpy(g_szCustomKey, "A");
+    strcpy(g_szTypeOrder, "J");
+    SetDefaultGlobals();
+    for (const IntDefault &d : kInts)
+        EXPECT_EQ(*d.var, d.value) << d.name;
+    EXPECT_STREQ(g_szSortKey, "");
+    EXPECT_STREQ(g_szCustomKey, "YZR2V");
+    EXPECT_STREQ(g_szTypeOrder, "LCRVSIEWDNJ");
+}
+
+/* A settings file replaces the defaults, except the side exclusion, which always starts
+ * off; an over-long custom key and type order are cut to 15 and 31 characters. */
+TEST_F(Startup, SettingsFileOverridesDefaultsButSidesAlwaysStartShown)
+{
+    TempFolder dir(true);
+    dir.copyFrom(ShippedData());
+    dir.write("TARVO Quorvalin.ini",
+              "[View]\r\nExLight=1\r\nExDark=1\r\nDeckQty=0\r\n"
+              "[Sort]\r\nCustomKey=ABCDEFGHIJKLMNOPQRST\r\n"
+              "TypeOrder=LCRVSIEWDNJLCRVSIEWDNJLCRVSIEWDNJLCRVSIEWDNJ\r\n"
+              "[WindowPositions]\r\nMain_Top=40\r\nMain_Bottom=500\r\n");
+    Start();
+    ASSERT_LE(status, 5) << CardStatusText(status);
+    EXPECT_EQ(g_fExLight, 0);
+    EXPECT_EQ(g_fExDark, 0);
+    EXPECT_EQ(g_fShowDeckQty, 0);
+    EXPECT_EQ(strlen(g_szCustomKey), 15u);
+    EXPECT_EQ(strlen(g_szTypeOrder), 31u);
+    RECT rc;
+    ASSERT_TRUE(GetWindowRect(g_hDeckInfo, &rc));
+    EXPECT_EQ(rc.top, 40) << "Stats_Top follows the saved Main_Top";
+    ASSERT_TRUE(GetWindowRect(g_hCardInfo, &rc));
+    EXPECT_EQ(rc.bottom, 500) << "Info_Bottom follows the saved Main_Bottom";
+}
+
 TEST_F(Startup, NoDataShowsTheDataErrorAndNeverShowsTheWindows)
 {
     TempFolder dir(true);

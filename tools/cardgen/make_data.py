@@ -57,9 +57,9 @@ def main():
     total = 0
     for fname, first, unlimited, heading, count in SETS:
         lines = ['== %s ==' % heading, '']
-        for spec in pool.set_plan(first, count, rng):
+        for card in pool.set_plan(first, count, rng):
             sets = set_field(rng, first, unlimited)
-            lines.append(pool.card_line(spec, sets, rng, names))
+            lines.append(pool.card_line(card, sets, rng, names))
             total += len(sets)
         with open(os.path.join(out, fname), 'w', newline='\n', encoding='ascii') as f:
             f.write('\n'.join(lines) + '\n')

@@ -331,9 +331,9 @@ def marks(rng, unique):
     return '*'
 
 
-def card_line(spec, sets, rng, names):
+def card_line(card, sets, rng, names):
     """One spoiler line: side;type;subtype;sets;marks;title;rarity;destiny;fields 9-13."""
-    side, t, sub, special = spec
+    side, t, sub, special = card
     f = [''] * 14
     f[1], f[2], f[3], f[4] = side, t, sub, sets
     f[7] = rarity(rng, t)

@@ -1,0 +1,84 @@
+/* ctl_listbox_p.h - the LISTBOX class's own record: rows kept as the program's Windows-1252
+ * bytes in one text pool with their item data and selection flags, the top index, caret,
+ * anchor and selection, and the painted widget that shows them.  Shared by the message
+ * procedure (ctl_listbox.cpp), the user's keys and mouse (ctl_listbox_input.cpp) and the
+ * widget (ctl_listbox_view.cpp). */
+#ifndef QV_PLATFORM_CTL_LISTBOX_P_H
+#define QV_PLATFORM_CTL_LISTBOX_P_H
+
+#include <QAbstractScrollArea>
+#include <cstdint>
+#include <vector>
+#include "layer_p.h"
+
+/* One row: where its bytes lie in the text pool (NUL-terminated there), its item data, and
+ * whether it is selected (multiple- and extended-selection lists only). */
+struct QvLbRow {
+    uint32_t off;
+    uint32_t len;
+    LPARAM data;
+    bool sel;
+};
+
+/* The list box's state.  Indices are row numbers; -1 means none. */
+struct QvListBox {
+    QvWnd *wnd = nullptr;
+    std::vector<char> text;        /* every row's bytes, each followed by a NUL */
+    size_t deadBytes = 0;          /* bytes of deleted rows still in the pool */
+    std::vector<QvLbRow> rows;
+    int top = 0;                   /* first row shown */
+    int cur = -1;                  /* single selection: the selected row */
+    int caret = -1;                /* the row with the focus rectangle */
+    int anchor = -1;               /* extended selection: where a Shift range starts */
+    bool tracking = false;         /* the left button went down on the list and is held */
+    bool trackHit = false;         /* ... and has selected a row since */
+    int wheelRest = 0;             /* wheel movement short of a whole notch */
+    int rowHeight = 0;             /* 0 = measure again from the font */
+};
+
+/* The painted widget: rows are drawn through the layer's DC, so they appear in the drawing
+ * record, and only the rows in view are converted to Unicode (by the text calls). */
+class QvListBoxWidget : public QAbstractScrollArea {
+public:
+    QvListBoxWidget(QvWnd *w, QWidget *parent);
+    QvListBox lb;
+    QvWnd *wnd(void) const { return lb.wnd; }
+    int RowHeight(void);
+    int VisibleRows(void);              /* whole rows that fit, at least 1 */
+    int MaxTop(void);
+    void SetTop(int i);                 /* clamped; repaints */
+    void ScrollIntoView(int i);
+    void SyncScrollBar(void);           /* range, page and position from the state */
+    void Repaint(void);                 /* the rows in view, unless redrawing is off */
+    int RowAt(int y);                   /* row under a client y, -1 below the last row */
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+private:
+    bool m_syncing = false;
+};
+
+QvListBoxWidget *QvListBoxOf(QvWnd *w);         /* NULL if w is no list box */
+
+/* selection kinds */
+inline bool QvLbMultiSel(QvWnd *w) { return (w->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
+inline bool QvLbExtended(QvWnd *w) { return (w->style & LBS_EXTENDEDSEL) != 0; }
+inline bool QvLbNoSel(QvWnd *w) { return (w->style & LBS_NOSEL) != 0; }
+bool QvLbIsSelected(const QvListBox &lb, int i);
+/* Multiple-selection lists: every row off, then rows a..b (either order) on. */
+void QvLbSelectRange(QvListBox &lb, int a, int b);
+/* Finds the next row after start (wrapping; start -1 = from the top) whose text begins
+ * with s (or equals it when exact), ignoring case; LB_ERR when none. */
+int QvLbFind(const QvListBox &lb, int start, const char *s, int len, bool exact);
+
+/* The user's keys and mouse (WM_KEYDOWN, WM_CHAR, WM_LBUTTONDOWN/DBLCLK/UP, WM_MOUSEMOVE,
+ * WM_MOUSEWHEEL): returns false for other messages. */
+bool QvListBoxInput(QvListBoxWidget *lw, UINT msg, WPARAM wp, LPARAM lp);
+
+#endif /* QV_PLATFORM_CTL_LISTBOX_P_H */
