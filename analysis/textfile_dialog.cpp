@@ -10,7 +10,7 @@ static const char kTextFilter[] = "Text Files (*.txt)\0*.txt\0All Files\0*.*\0";
 void InitTextFileDialog(HWND hwndOwner)
 {
     memset(&g_ofnText, 0, sizeof g_ofnText);
-    g_ofnText.lStructSize = 76;
+    g_ofnText.lStructSize = sizeof g_ofnText;
     g_ofnText.hwndOwner = hwndOwner;
     g_ofnText.lpstrFilter = kTextFilter;
     g_ofnText.nMaxFile = 260;

@@ -6,6 +6,8 @@
 
 #include "shell/globals.h"
 
+/* The Card Information window procedure: keeps g_rcInfo equal to the window rectangle
+ * and ends the program when the window goes (it lives exactly as long as the program). */
 LRESULT CALLBACK CardInfoWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {

@@ -16,6 +16,7 @@ OPENFILENAMEA g_ofnDeck;
 
 static const char kDeckFilter[] = "Deck Files (*.deck)\0*.deck\0All Files\0*.*\0";
 
+/* Sets the main window caption to "Quorvalin 3.5 - title", "(untitled)" for no title. */
 void SetDeckTitle(HWND hwndMain, LPCSTR title)
 {
     char caption[DECK_TITLE_MAX + 32];
@@ -24,6 +25,8 @@ void SetDeckTitle(HWND hwndMain, LPCSTR title)
     SetWindowTextA(hwndMain, caption);
 }
 
+/* The save prompt: Yes saves through the Save command and becomes IDCANCEL when that
+ * does not succeed, so nothing unsaved is lost; returns IDYES, IDNO or IDCANCEL. */
 int AskSaveChanges(HWND hwndMain, LPCSTR title)
 {
     char text[DECK_TITLE_MAX + 40];
@@ -37,10 +40,12 @@ int AskSaveChanges(HWND hwndMain, LPCSTR title)
     return IDYES;
 }
 
+/* Fills the deck file-dialog record: owner, the deck filter, buffer sizes and the default
+ * extension "deck". */
 void InitDeckFileDialog(HWND hwndMain)
 {
     memset(&g_ofnDeck, 0, sizeof g_ofnDeck);
-    g_ofnDeck.lStructSize = 76;
+    g_ofnDeck.lStructSize = sizeof g_ofnDeck;
     g_ofnDeck.hwndOwner = hwndMain;
     g_ofnDeck.lpstrFilter = kDeckFilter;
     g_ofnDeck.nMaxFile = DECK_PATH_MAX;

@@ -12,6 +12,7 @@ static HGLOBAL g_getHandle = nullptr;   /* what GetClipboardData made */
 static std::string g_lastSet;           /* the exact bytes of the last text set */
 static bool g_haveLastSet = false;
 
+/* OpenClipboard: FALSE while the clipboard is already open, as on Windows. */
 BOOL OpenClipboard(HWND)
 {
     if (g_open)
@@ -20,6 +21,7 @@ BOOL OpenClipboard(HWND)
     return TRUE;
 }
 
+/* CloseClipboard: FALSE when it was not open. */
 BOOL CloseClipboard(void)
 {
     if (!g_open)
@@ -28,6 +30,8 @@ BOOL CloseClipboard(void)
     return TRUE;
 }
 
+/* EmptyClipboard: clears the clipboard (only while it is open) and frees data set
+ * before. */
 BOOL EmptyClipboard(void)
 {
     if (!g_open)
@@ -76,6 +80,9 @@ std::string QvClipboardAnsi(void)
     return QvLfToCrLf(QvToAnsi(t));
 }
 
+/* GetClipboardData(CF_TEXT): the text as Windows-1252 with CR LF line ends in a memory
+ * block the clipboard owns (valid until the next call or EmptyClipboard); NULL while
+ * closed, for other formats or when there is no text. */
 HANDLE GetClipboardData(UINT fmt)
 {
     if (!g_open || fmt != CF_TEXT)
@@ -94,6 +101,7 @@ HANDLE GetClipboardData(UINT fmt)
     return g_getHandle;
 }
 
+/* IsClipboardFormatAvailable: TRUE for CF_TEXT when the clipboard holds text. */
 BOOL IsClipboardFormatAvailable(UINT fmt)
 {
     QClipboard *c = QGuiApplication::clipboard();

@@ -7,6 +7,7 @@
  * LBN_SELCHANGE and LBN_DBLCLK come from the user's keys and mouse (ctl_listbox_input.cpp).
  * Adding a row copies its bytes into one pool: nothing is converted or laid out until the
  * rows in view are painted, so refilling a list of 100,000 rows costs a few milliseconds. */
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -59,7 +60,17 @@ bool QvLbIsSelected(const QvListBox &lb, int i)
         return false;
     if (QvLbNoSel(lb.wnd))
         return false;
-    return QvLbMultiSel(lb.wnd) ? lb.rows[i].sel : i == lb.cur;
+    return QvLbMultiSel(lb.wnd) ? (!lb.sel.empty() && lb.sel[i]) : i == lb.cur;
+}
+
+void QvLbSetRowSel(QvListBox &lb, int i, bool on)
+{
+    if (lb.sel.empty()) {
+        if (!on)
+            return;
+        lb.sel.assign(lb.rows.size(), 0);
+    }
+    lb.sel[i] = on;
 }
 
 void QvLbSelectRange(QvListBox &lb, int a, int b)
@@ -67,8 +78,9 @@ void QvLbSelectRange(QvListBox &lb, int a, int b)
     if (a > b)
         std::swap(a, b);
     int n = (int)lb.rows.size();
-    for (int k = 0; k < n; k++)
-        lb.rows[k].sel = k >= a && k <= b;
+    lb.sel.assign(n, 0);
+    for (int k = std::max(a, 0); k <= b && k < n; k++)
+        lb.sel[k] = 1;
 }
 
 int QvLbFind(const QvListBox &lb, int start, const char *s, int len, bool exact)
@@ -91,17 +103,54 @@ int QvLbFind(const QvListBox &lb, int start, const char *s, int len, bool exact)
 /* Drops the bytes of deleted rows once they are most of the pool. */
 static void CompactText(QvListBox &lb)
 {
-    if (lb.deadBytes < 65536 || lb.deadBytes < lb.text.size() / 2)
+    if (lb.deadBytes < 65536 || lb.deadBytes < lb.textUsed / 2)
         return;
     std::vector<char> fresh;
-    fresh.reserve(lb.text.size() - lb.deadBytes);
+    fresh.reserve(lb.textUsed - lb.deadBytes);
     for (QvLbRow &r : lb.rows) {
         uint32_t off = (uint32_t)fresh.size();
         fresh.insert(fresh.end(), lb.text.begin() + r.off, lb.text.begin() + r.off + r.len + 1);
         r.off = off;
     }
     lb.text.swap(fresh);
+    lb.textUsed = lb.text.size();
     lb.deadBytes = 0;
+}
+
+/* Copies a row's bytes and NUL to the end of the pool, growing it when they do not fit;
+ * returns the row's length, or -1 when memory runs out or the pool would pass 4 GB. */
+static long long AppendText(QvListBox &lb, const char *s)
+{
+    size_t used = lb.textUsed, avail = lb.text.size() - used;
+    /* one pass over the bytes while they fit in the room left (the usual case) */
+    const char *end = avail ? (const char *)memccpy(lb.text.data() + used, s, 0, avail) : nullptr;
+    size_t len;
+    if (end)
+        len = (size_t)(end - (lb.text.data() + used)) - 1;
+    else {
+        len = strlen(s);
+        if (len >= UINT32_MAX - used)
+            return -1;
+        try {
+            lb.text.resize(std::max(used + len + 1, lb.text.size() * 2 + 4096));
+        } catch (const std::bad_alloc &) {
+            return -1;
+        }
+        memcpy(lb.text.data() + used, s, len + 1);
+    }
+    if (used + len + 1 > UINT32_MAX)
+        return -1;
+    lb.textUsed = used + len + 1;
+    return (long long)len;
+}
+
+/* Makes room for more elements, doubling so that filling a list stays linear; throws
+ * std::bad_alloc. */
+template <class T> static void Reserve(std::vector<T> &v, size_t more)
+{
+    if (v.size() + more <= v.capacity())
+        return;
+    v.reserve(std::max(v.size() + more, v.capacity() * 2 + 16));
 }
 
 /* Puts a row at index at (0..count) and moves the selection, caret and anchor with the rows
@@ -111,20 +160,31 @@ static LRESULT InsertRow(QvListBoxWidget *lw, int at, const char *s)
     QvListBox &lb = lw->lb;
     if (!s)
         s = "";
-    size_t len = strlen(s);
-    if (len >= UINT32_MAX || lb.text.size() > UINT32_MAX - len - 1 || lb.rows.size() >= (size_t)INT_MAX - 1)
+    if (lb.rows.size() >= (size_t)INT_MAX - 1)
         return LB_ERRSPACE;
     try {
-        uint32_t off = (uint32_t)lb.text.size();
-        lb.text.insert(lb.text.end(), s, s + len + 1);
-        QvLbRow r{off, (uint32_t)len, 0, false};
-        if (at == (int)lb.rows.size())
-            lb.rows.push_back(r);
-        else
-            lb.rows.insert(lb.rows.begin() + at, r);
+        Reserve(lb.rows, 1);
+        if (!lb.data.empty())
+            Reserve(lb.data, 1);
+        if (!lb.sel.empty())
+            Reserve(lb.sel, 1);
     } catch (const std::bad_alloc &) {
         return LB_ERRSPACE;
     }
+    uint32_t off = (uint32_t)lb.textUsed;
+    long long len = AppendText(lb, s);
+    if (len < 0)
+        return LB_ERRSPACE;
+    /* nothing below allocates */
+    QvLbRow r{off, (uint32_t)len};
+    if (at == (int)lb.rows.size())
+        lb.rows.push_back(r);
+    else
+        lb.rows.insert(lb.rows.begin() + at, r);
+    if (!lb.data.empty())
+        lb.data.insert(lb.data.begin() + at, 0);
+    if (!lb.sel.empty())
+        lb.sel.insert(lb.sel.begin() + at, 0);
     if (lb.cur >= at)
         lb.cur++;
     if (lb.caret >= at)
@@ -164,6 +224,10 @@ static LRESULT DeleteRow(QvListBoxWidget *lw, int i)
         return LB_ERR;
     lb.deadBytes += lb.rows[i].len + 1;
     lb.rows.erase(lb.rows.begin() + i);
+    if (!lb.data.empty())
+        lb.data.erase(lb.data.begin() + i);
+    if (!lb.sel.empty())
+        lb.sel.erase(lb.sel.begin() + i);
     n--;
     if (lb.cur == i)
         lb.cur = -1;
@@ -178,7 +242,7 @@ static LRESULT DeleteRow(QvListBoxWidget *lw, int i)
     if (lb.top > i)
         lb.top--;
     if (n == 0) {
-        lb.text.clear();
+        lb.textUsed = 0;
         lb.deadBytes = 0;
     } else
         CompactText(lb);
@@ -191,7 +255,9 @@ static void ResetRows(QvListBoxWidget *lw)
 {
     QvListBox &lb = lw->lb;
     lb.rows.clear();
-    lb.text.clear();
+    lb.data.clear();
+    lb.sel.clear();
+    lb.textUsed = 0;
     lb.deadBytes = 0;
     lb.cur = lb.caret = lb.anchor = -1;
     lb.tracking = false;
@@ -226,12 +292,14 @@ static LRESULT SetSel(QvListBoxWidget *lw, bool on, int i)
         return LB_ERR;
     int n = (int)lb.rows.size();
     if (i == -1) {
-        for (QvLbRow &r : lb.rows)
-            r.sel = on;
+        if (on)
+            lb.sel.assign(n, 1);
+        else
+            lb.sel.clear();
     } else if (i < 0 || i >= n)
         return LB_ERR;
     else
-        lb.rows[i].sel = on;
+        QvLbSetRowSel(lb, i, on);
     lw->Repaint();
     return 0;
 }
@@ -242,8 +310,8 @@ static LRESULT GetSelItems(QvListBoxWidget *lw, int max, int *out)
     if (!QvLbMultiSel(lw->wnd()))
         return LB_ERR;
     int c = 0, n = (int)lb.rows.size();
-    for (int k = 0; k < n && c < max && out; k++)
-        if (lb.rows[k].sel)
+    for (int k = 0; k < n && c < max && out && !lb.sel.empty(); k++)
+        if (lb.sel[k])
             out[c++] = k;
     return c;
 }
@@ -338,8 +406,8 @@ LRESULT CALLBACK QvListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
         if (!QvLbMultiSel(w))
             return LB_ERR;
         int c = 0;
-        for (const QvLbRow &r : lb.rows)
-            c += r.sel;
+        for (uint8_t f : lb.sel)
+            c += f;
         return c;
     }
     case LB_GETSELITEMS:
@@ -369,12 +437,17 @@ LRESULT CALLBACK QvListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
         int i = (int)(intptr_t)wp;
         if (i < 0 || i >= n)
             return LB_ERR;
-        lb.rows[i].data = lp;
+        if (lb.data.empty()) {
+            if (lp == 0)
+                return 0;
+            lb.data.assign(n, 0);
+        }
+        lb.data[i] = lp;
         return 0;
     }
     case LB_GETITEMDATA: {
         int i = (int)(intptr_t)wp;
-        return (i < 0 || i >= n) ? LB_ERR : lb.rows[i].data;
+        return (i < 0 || i >= n) ? LB_ERR : (lb.data.empty() ? 0 : lb.data[i]);
     }
     case LB_SETTABSTOPS:
         return SetTabStops(lw, (int)wp, (const INT *)lp);

@@ -59,7 +59,7 @@ static void SpaceKey(QvListBoxWidget *lw, bool ctrl)
     if (QvLbExtended(w) && !ctrl)
         QvLbSelectRange(lb, c, c);
     else
-        lb.rows[c].sel = !lb.rows[c].sel;
+        QvLbSetRowSel(lb, c, !QvLbIsSelected(lb, c));
     lb.anchor = c;
     lw->ScrollIntoView(c);
     lw->Repaint();
@@ -142,13 +142,13 @@ static void SelectByMouse(QvListBoxWidget *lw, int i, WPARAM keys, bool down)
         lb.cur = i;
     else if (!QvLbExtended(w)) {
         if (down)
-            lb.rows[i].sel = !lb.rows[i].sel;
+            QvLbSetRowSel(lb, i, !QvLbIsSelected(lb, i));
     } else if (!down || (keys & MK_SHIFT)) {
         if (lb.anchor < 0)
             lb.anchor = i;
         QvLbSelectRange(lb, lb.anchor, i);
     } else if (keys & MK_CONTROL) {
-        lb.rows[i].sel = !lb.rows[i].sel;
+        QvLbSetRowSel(lb, i, !QvLbIsSelected(lb, i));
         lb.anchor = i;
     } else {
         QvLbSelectRange(lb, i, i);

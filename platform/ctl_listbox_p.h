@@ -11,21 +11,24 @@
 #include <vector>
 #include "layer_p.h"
 
-/* One row: where its bytes lie in the text pool (NUL-terminated there), its item data, and
- * whether it is selected (multiple- and extended-selection lists only). */
+/* One row: where its bytes lie in the text pool (NUL-terminated there).  Item data and
+ * selection flags live in arrays of their own, made only once a row has any, so that
+ * filling a list writes eight bytes per row besides its text. */
 struct QvLbRow {
     uint32_t off;
     uint32_t len;
-    LPARAM data;
-    bool sel;
 };
 
 /* The list box's state.  Indices are row numbers; -1 means none. */
 struct QvListBox {
     QvWnd *wnd = nullptr;
-    std::vector<char> text;        /* every row's bytes, each followed by a NUL */
+    std::vector<char> text;        /* the pool: every row's bytes, each followed by a NUL;
+                                      kept allocated from one fill to the next */
+    size_t textUsed = 0;           /* bytes of the pool in use */
     size_t deadBytes = 0;          /* bytes of deleted rows still in the pool */
     std::vector<QvLbRow> rows;
+    std::vector<LPARAM> data;      /* item data by row; empty while every row's is 0 */
+    std::vector<uint8_t> sel;      /* multiple selection: 1 = selected; empty = none */
     int top = 0;                   /* first row shown */
     int cur = -1;                  /* single selection: the selected row */
     int caret = -1;                /* the row with the focus rectangle */
@@ -71,6 +74,8 @@ inline bool QvLbMultiSel(QvWnd *w) { return (w->style & (LBS_MULTIPLESEL | LBS_E
 inline bool QvLbExtended(QvWnd *w) { return (w->style & LBS_EXTENDEDSEL) != 0; }
 inline bool QvLbNoSel(QvWnd *w) { return (w->style & LBS_NOSEL) != 0; }
 bool QvLbIsSelected(const QvListBox &lb, int i);
+/* Multiple-selection lists: selects or clears row i. */
+void QvLbSetRowSel(QvListBox &lb, int i, bool on);
 /* Multiple-selection lists: every row off, then rows a..b (either order) on. */
 void QvLbSelectRange(QvListBox &lb, int a, int b);
 /* Finds the next row after start (wrapping; start -1 = from the top) whose text begins

@@ -74,9 +74,11 @@ LRESULT CALLBACK QvStaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
         QvDefTextMessages(w, msg, wp, lp, &handled);
         if (l && (t <= SS_RIGHT || t == SS_SIMPLE || t == SS_LEFTNOWORDWRAP))
             l->setText(DisplayText(w));
-        /* Progress text set while the program is busy (a splash during loading) shows at
-           once, as a static control repaints itself on Windows. */
-        if (l && !g_qvHeadless && IsWindowVisible(h))
+        /* Progress text set before the message loop runs (the splash while the card data
+           loads) shows at once, as a static control repaints itself on Windows.  Once the
+           loop runs, the text is painted from the loop, so no window procedure is re-entered
+           from inside another. */
+        if (l && !g_qvHeadless && !g_qvLoopStarted && IsWindowVisible(h))
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return TRUE;
     }

@@ -161,6 +161,8 @@ HDC CreateCompatibleDC(HDC)
     return (HDC)d;
 }
 
+/* DeleteDC: frees a device context from CreateDCA/CreateICA/CreateCompatibleDC; a print
+ * job still open is finished first. */
 BOOL DeleteDC(HDC h)
 {
     QvDC *d = QvD(h);
@@ -280,6 +282,8 @@ int SetBkMode(HDC h, int mode)
     d->st.bkMode = mode;
     return o;
 }
+/* SetTextAlign: TA_LEFT/TA_RIGHT/TA_CENTER with TA_TOP/TA_BASELINE/TA_BOTTOM for TextOutA;
+ * returns the previous alignment, GDI_ERROR for a bad context. */
 UINT SetTextAlign(HDC h, UINT a)
 {
     QvDC *d = QvD(h);
@@ -295,6 +299,8 @@ UINT GetTextAlign(HDC h)
     return d ? d->st.align : (UINT)-1;
 }
 
+/* SetGraphicsMode: GM_ADVANCED allows a world transform; going back to GM_COMPATIBLE
+ * resets it to the identity.  Returns the previous mode, 0 on error. */
 int SetGraphicsMode(HDC h, int mode)
 {
     QvDC *d = QvD(h);
@@ -324,6 +330,7 @@ BOOL SetWorldTransform(HDC h, const XFORM *x)
     return TRUE;
 }
 
+/* GetWorldTransform: the current world transform. */
 BOOL GetWorldTransform(HDC h, LPXFORM x)
 {
     QvDC *d = QvD(h);
@@ -375,6 +382,7 @@ BOOL DPtoLP(HDC h, LPPOINT pts, int n)
     return TRUE;
 }
 
+/* LPtoDP: logical to device coordinates through the world transform, rounded. */
 BOOL LPtoDP(HDC h, LPPOINT pts, int n)
 {
     QvDC *d = QvD(h);
@@ -410,6 +418,8 @@ int SaveDC(HDC h)
     return (int)d->saved.size();
 }
 
+/* RestoreDC: restores the state saved by SaveDC number n (negative: relative to the last
+ * one) and drops the states saved after it. */
 BOOL RestoreDC(HDC h, int n)
 {
     QvDC *d = QvD(h);

@@ -371,6 +371,7 @@ BOOL Rectangle(HDC h, int l, int t, int r, int b)
     return TRUE;
 }
 
+/* MoveToEx: sets the current position, returning the old one in *old when given. */
 BOOL MoveToEx(HDC h, int x, int y, LPPOINT old)
 {
     QvDC *d = QvD(h);

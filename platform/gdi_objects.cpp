@@ -86,6 +86,9 @@ static QFont MakeQFont(const LOGFONTA &lf)
     return f;
 }
 
+/* CreateFontIndirectA: a font from the LOGFONTA (negative height: character height,
+ * positive: cell height; width 0: the face's own; "Arial" resolves to a metric-compatible
+ * face).  NULL for a NULL description. */
 HFONT CreateFontIndirectA(const LOGFONTA *lf)
 {
     if (!lf)
@@ -97,6 +100,7 @@ HFONT CreateFontIndirectA(const LOGFONTA *lf)
     return (HFONT)o;
 }
 
+/* CreateFontA: CreateFontIndirectA with the fields given one by one. */
 HFONT CreateFontA(int h, int w, int esc, int orient, int weight, DWORD italic, DWORD underline, DWORD strike,
                   DWORD charset, DWORD outPrec, DWORD clipPrec, DWORD quality, DWORD pitch, LPCSTR face)
 {
@@ -127,6 +131,7 @@ QFont QvFontOf(HFONT h)
     return o->qfont;
 }
 
+/* CreateSolidBrush: a brush of one colour, freed with DeleteObject. */
 HBRUSH CreateSolidBrush(COLORREF c)
 {
     QvGdiObj *o = NewObj(QVG_BRUSH);
@@ -134,6 +139,7 @@ HBRUSH CreateSolidBrush(COLORREF c)
     return (HBRUSH)o;
 }
 
+/* CreatePen: a pen of the style, width and colour; PS_NULL draws nothing. */
 HPEN CreatePen(int style, int width, COLORREF c)
 {
     QvGdiObj *o = NewObj(QVG_PEN);
@@ -204,6 +210,8 @@ DWORD GetSysColor(int i)
     return RGB(192, 192, 192);
 }
 
+/* GetSysColorBrush: the shared brush of a system colour; never to be deleted (DeleteObject
+ * leaves it alone).  NULL for an unknown index. */
 HBRUSH GetSysColorBrush(int i)
 {
     static QvGdiObj *b[32] = {};

@@ -118,12 +118,14 @@ BOOL ImageList_Draw(HIMAGELIST h, int i, HDC hdc, int x, int y, UINT)
     return TRUE;
 }
 
+/* ImageList_GetImageCount: the number of images; 0 for a bad handle. */
 int ImageList_GetImageCount(HIMAGELIST h)
 {
     QvImageList *l = QvIL(h);
     return l ? (int)l->images.size() : 0;
 }
 
+/* ImageList_GetIconSize: width and height of each image. */
 BOOL ImageList_GetIconSize(HIMAGELIST h, int *cx, int *cy)
 {
     QvImageList *l = QvIL(h);
@@ -136,6 +138,7 @@ BOOL ImageList_GetIconSize(HIMAGELIST h, int *cx, int *cy)
     return TRUE;
 }
 
+/* ImageList_Destroy: frees the list; the handle is dead afterwards.  FALSE for a bad handle. */
 BOOL ImageList_Destroy(HIMAGELIST h)
 {
     QvImageList *l = QvIL(h);
@@ -206,6 +209,8 @@ HANDLE LoadImageA(HINSTANCE inst, LPCSTR name, UINT type, int cx, int cy, UINT f
     return QvNewImageObject(type == IMAGE_ICON ? QVG_ICON : QVG_BITMAP, img);
 }
 
+/* DestroyIcon: frees an icon made by LoadImageA/LoadIconA; system icons and cursors are
+ * left alone (FALSE). */
 BOOL DestroyIcon(HICON h)
 {
     QvGdiObj *o = QvG(h);

@@ -133,6 +133,8 @@ extern std::deque<MSG> g_qvQueue;
 extern bool g_qvQuit;
 extern int g_qvQuitCode;
 extern bool g_qvHeadless;
+/* Set once the program first waits in GetMessageA: from then on painting happens in the loop. */
+extern bool g_qvLoopStarted;
 void QvPostInput(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 void QvRemoveQueued(QvWnd *w);
 int QvVkFromQtKey(int qtKey, bool keypad);

@@ -142,6 +142,7 @@ void QvAttachMenuBar(QvWnd *w)
     w->menuBar->show();
 }
 
+/* GetMenu: the menu bar of a top-level window; NULL for a child window or none. */
 HMENU GetMenu(HWND h)
 {
     QvWnd *w = QvW(h);
@@ -162,6 +163,7 @@ BOOL SetMenu(HWND h, HMENU hm)
     return TRUE;
 }
 
+/* DrawMenuBar: shows the menu bar again after its items changed; FALSE without a bar. */
 BOOL DrawMenuBar(HWND h)
 {
     QvWnd *w = QvW(h);
@@ -172,6 +174,8 @@ BOOL DrawMenuBar(HWND h)
     return TRUE;
 }
 
+/* GetSubMenu: the drop-down menu opened by the item at pos; NULL when that item
+ * opens none or pos is outside the menu. */
 HMENU GetSubMenu(HMENU hm, int pos)
 {
     QvMenu *m = QvM(hm);
@@ -180,12 +184,15 @@ HMENU GetSubMenu(HMENU hm, int pos)
     return (HMENU)m->items[pos].sub;
 }
 
+/* GetMenuItemCount: the number of items, separators included; -1 for a bad handle. */
 int GetMenuItemCount(HMENU hm)
 {
     QvMenu *m = QvM(hm);
     return m ? (int)m->items.size() : -1;
 }
 
+/* GetMenuItemID: the command of the item at pos; -1 for an item that opens a
+ * submenu, a bad position or handle (a separator gives 0, as on Windows). */
 UINT GetMenuItemID(HMENU hm, int pos)
 {
     QvMenu *m = QvM(hm);
@@ -328,6 +335,8 @@ static QvMenuItem NewItem(UINT flags, UINT_PTR idOrSub, LPCSTR text)
     return it;
 }
 
+/* AppendMenuA: adds an item at the end: a string (MF_STRING), a separator (MF_SEPARATOR)
+ * or a submenu (MF_POPUP, id is its handle), with MF_CHECKED/MF_GRAYED as given. */
 BOOL AppendMenuA(HMENU hm, UINT flags, UINT_PTR id, LPCSTR text)
 {
     QvMenu *m = QvM(hm);
@@ -338,17 +347,25 @@ BOOL AppendMenuA(HMENU hm, UINT flags, UINT_PTR id, LPCSTR text)
     return TRUE;
 }
 
+/* ModifyMenuA: replaces an item (by command or MF_BYPOSITION) with a new one described as
+ * for AppendMenuA.  A submenu the old item opened is destroyed, as Windows does, unless
+ * the new item opens the same one. */
 BOOL ModifyMenuA(HMENU hm, UINT pos, UINT flags, UINT_PTR id, LPCSTR text)
 {
     QvMenu *owner = nullptr;
     QvMenuItem *it = FindItem(QvM(hm), pos, flags, &owner);
     if (!it)
         return FALSE;
+    QvMenu *oldSub = it->sub;
     *it = NewItem(flags, id, text);
+    if (oldSub && oldSub != it->sub)
+        DestroyMenu((HMENU)oldSub);
     Rebuild(owner);
     return TRUE;
 }
 
+/* DeleteMenu: removes an item (by command or MF_BYPOSITION) and destroys the submenu it
+ * opened. */
 BOOL DeleteMenu(HMENU hm, UINT pos, UINT flags)
 {
     QvMenu *owner = nullptr;
@@ -363,6 +380,7 @@ BOOL DeleteMenu(HMENU hm, UINT pos, UINT flags)
     return TRUE;
 }
 
+/* DestroyMenu: destroys the menu and its submenus; the handle is dead afterwards. */
 BOOL DestroyMenu(HMENU hm)
 {
     QvMenu *m = QvM(hm);

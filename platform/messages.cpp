@@ -46,6 +46,7 @@ void QvDeleteDeadWidgets(void)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+/* CallWindowProcA: calls the procedure with the message (0 for a NULL procedure). */
 LRESULT CallWindowProcA(WNDPROC p, HWND h, UINT msg, WPARAM wp, LPARAM lp)
 {
     if (!p)
@@ -136,10 +137,13 @@ static bool TakeMessage(LPMSG out, HWND h, UINT lo, UINT hi, bool remove)
 
 /* GetMessageA: waits on Qt's event loop (which turns user input into queued messages)
  * until a message exists; returns 0 for WM_QUIT, -1 for a bad window filter. */
+bool g_qvLoopStarted = false;
+
 BOOL GetMessageA(LPMSG m, HWND h, UINT lo, UINT hi)
 {
     if (!m || (h && !QvW(h)))
         return -1;
+    g_qvLoopStarted = true;
     for (;;) {
         if (TakeMessage(m, h, lo, hi, true))
             return m->message != WM_QUIT;

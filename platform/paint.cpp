@@ -60,6 +60,8 @@ BOOL InvalidateRect(HWND h, const RECT *r, BOOL erase)
     return TRUE;
 }
 
+/* ValidateRect: removes the rectangle (NULL: everything) from the update region, so no
+ * WM_PAINT comes for it. */
 BOOL ValidateRect(HWND h, const RECT *r)
 {
     QvWnd *w = QvW(h);
@@ -124,6 +126,7 @@ HDC BeginPaint(HWND h, LPPAINTSTRUCT ps)
     return dc;
 }
 
+/* EndPaint: releases the BeginPaint device context and shows what was drawn. */
 BOOL EndPaint(HWND h, const PAINTSTRUCT *ps)
 {
     QvWnd *w = QvW(h);
@@ -193,6 +196,8 @@ HDC GetDC(HWND h)
     return QvNewWindowDC(w, QVDC_WINDOW);
 }
 
+/* ReleaseDC: releases a GetDC device context and shows what was drawn on it; 0 for a
+ * context that is not live. */
 int ReleaseDC(HWND h, HDC dc)
 {
     QvDC *d = QvD(dc);

@@ -108,6 +108,7 @@ int StartPage(HDC h)
     return 1;
 }
 
+/* EndPage: ends the page begun by StartPage; SP_ERROR outside a page. */
 int EndPage(HDC h)
 {
     QvDC *d = QvD(h);
@@ -118,6 +119,8 @@ int EndPage(HDC h)
     return 1;
 }
 
+/* EndDoc: finishes the print job and hands it to the printer (or the PDF file);
+ * SP_ERROR without a started document or when the job could not be finished. */
 int EndDoc(HDC h)
 {
     QvDC *d = QvD(h);
@@ -131,6 +134,7 @@ int EndDoc(HDC h)
     return ok ? 1 : SP_ERROR;
 }
 
+/* AbortDoc: drops the print job; nothing is printed. */
 int AbortDoc(HDC h)
 {
     QvDC *d = QvD(h);

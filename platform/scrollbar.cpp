@@ -68,7 +68,7 @@ void QvCreateScrollBar(QvWnd *w)
                 b->setSliderPosition(w->vs.nPos);
         }
     });
-    QObject::connect(b, &QAbstractSlider::sliderReleased, [w, h, b]() {
+    QObject::connect(b, &QAbstractSlider::sliderReleased, [w, h]() {
         if (!QvW(h))
             return;
         int pos = w->vs.nTrackPos;
@@ -102,6 +102,12 @@ static void UpdateVisibility(QvWnd *w, bool disableNoScroll)
     QvSendSizeMove(w, true, false);
 }
 
+/* SetScrollInfo: sets range, page and position as the mask says; the position is kept
+ * within min .. max - page + 1 (max when there is no page).  A range or page that leaves
+ * nothing to scroll hides the bar (SIF_DISABLENOSCROLL keeps it, disabled) and one that
+ * scrolls shows it again, with WM_SIZE for the changed client width, as Windows does.
+ * Returns the new position.  The redraw flag is not needed: the bar shows the new state
+ * at its next paint. */
 int SetScrollInfo(HWND h, int nBar, LPCSCROLLINFO si, BOOL)
 {
     QvWnd *w;
@@ -125,6 +131,7 @@ int SetScrollInfo(HWND h, int nBar, LPCSCROLLINFO si, BOOL)
     return pos;
 }
 
+/* GetScrollInfo: range, page, position and the tracking position as the mask asks. */
 BOOL GetScrollInfo(HWND h, int nBar, LPSCROLLINFO si)
 {
     QvWnd *w;
@@ -155,6 +162,7 @@ int SetScrollPos(HWND h, int nBar, int pos, BOOL redraw)
     return old;
 }
 
+/* GetScrollPos: the current position; 0 for a window without that bar. */
 int GetScrollPos(HWND h, int nBar)
 {
     QvWnd *w;
@@ -174,6 +182,7 @@ BOOL SetScrollRange(HWND h, int nBar, int mn, int mx, BOOL redraw)
     return TRUE;
 }
 
+/* GetScrollRange: the range set last (0 .. 100 before any was set). */
 BOOL GetScrollRange(HWND h, int nBar, LPINT mn, LPINT mx)
 {
     QvWnd *w;
@@ -187,6 +196,8 @@ BOOL GetScrollRange(HWND h, int nBar, LPINT mn, LPINT mx)
     return TRUE;
 }
 
+/* ShowScrollBar: shows or hides the vertical bar of a top-level window; the client area
+ * changes width, so WM_SIZE follows.  Horizontal bars are not provided. */
 BOOL ShowScrollBar(HWND h, int nBar, BOOL show)
 {
     QvWnd *w = QvW(h);

@@ -419,18 +419,21 @@ BOOL IsWindowVisible(HWND h)
     return QvW(h) != nullptr;
 }
 
+/* IsWindowEnabled: FALSE for a disabled, NULL or destroyed window. */
 BOOL IsWindowEnabled(HWND h)
 {
     QvWnd *w = QvW(h);
     return w && w->enabled;
 }
 
+/* IsIconic: TRUE while a top-level window is minimized. */
 BOOL IsIconic(HWND h)
 {
     QvWnd *w = QvW(h);
     return w && !w->parent && w->frame && w->frame->isMinimized();
 }
 
+/* IsZoomed: TRUE while a top-level window is maximized. */
 BOOL IsZoomed(HWND h)
 {
     QvWnd *w = QvW(h);
@@ -607,6 +610,7 @@ BOOL GetClientRect(HWND h, LPRECT r)
     return TRUE;
 }
 
+/* ClientToScreen: client coordinates of the window to screen coordinates. */
 BOOL ClientToScreen(HWND h, LPPOINT p)
 {
     QvWnd *w = QvW(h);
@@ -617,6 +621,7 @@ BOOL ClientToScreen(HWND h, LPPOINT p)
     return TRUE;
 }
 
+/* ScreenToClient: screen coordinates to the window's client coordinates. */
 BOOL ScreenToClient(HWND h, LPPOINT p)
 {
     QvWnd *w = QvW(h);

@@ -16,6 +16,8 @@ BOOL SetWindowTextA(HWND h, LPCSTR s)
     return SendMessageA(h, WM_SETTEXT, 0, (LPARAM)(s ? s : "")) ? TRUE : FALSE;
 }
 
+/* GetWindowTextA: the window text through WM_GETTEXT, cut to cch - 1 bytes and NUL-ended;
+ * returns the bytes copied, 0 for a NULL or destroyed window. */
 int GetWindowTextA(HWND h, LPSTR buf, int cch)
 {
     if (!QvW(h) || !buf || cch <= 0)
@@ -23,6 +25,7 @@ int GetWindowTextA(HWND h, LPSTR buf, int cch)
     return (int)SendMessageA(h, WM_GETTEXT, cch, (LPARAM)buf);
 }
 
+/* GetWindowTextLengthA: the text length through WM_GETTEXTLENGTH. */
 int GetWindowTextLengthA(HWND h)
 {
     if (!QvW(h))
@@ -114,6 +117,9 @@ LONG_PTR GetWindowLongPtrA(HWND h, int idx)
     return 0;
 }
 
+/* SetWindowLongPtrA: sets the style, extended style, window procedure, user data, id or
+ * (for dialogs) DWLP_MSGRESULT/DWLP_USER; returns the previous value, 0 for a NULL or
+ * destroyed window.  A new style is stored but, unlike Windows, does not change the frame. */
 LONG_PTR SetWindowLongPtrA(HWND h, int idx, LONG_PTR v)
 {
     QvWnd *w = QvW(h);
@@ -194,6 +200,8 @@ HWND GetActiveWindow(void)
     return f ? QvH(f) : nullptr;
 }
 
+/* SetActiveWindow: activates the window's top-level window and gives it the focus unless
+ * the focus is already inside it; returns the previously active window. */
 HWND SetActiveWindow(HWND h)
 {
     QvWnd *w = QvW(h);
@@ -213,6 +221,8 @@ HWND SetActiveWindow(HWND h)
 
 BOOL SetForegroundWindow(HWND h) { return SetActiveWindow(h) != nullptr || QvW(h) != nullptr; }
 
+/* SetCapture: mouse messages go to the window until ReleaseCapture; returns the window
+ * that had the capture. */
 HWND SetCapture(HWND h)
 {
     QvWnd *old = g_capture && g_capture->alive ? g_capture : nullptr;
@@ -223,6 +233,7 @@ HWND SetCapture(HWND h)
     return old ? QvH(old) : nullptr;
 }
 
+/* ReleaseCapture: ends the mouse capture. */
 BOOL ReleaseCapture(void)
 {
     if (g_capture && g_capture->alive && g_capture->client)
@@ -233,6 +244,7 @@ BOOL ReleaseCapture(void)
 
 HWND GetCapture(void) { return g_capture && g_capture->alive ? QvH(g_capture) : nullptr; }
 
+/* GetCursorPos: the mouse pointer in screen coordinates. */
 BOOL GetCursorPos(LPPOINT p)
 {
     if (!p)

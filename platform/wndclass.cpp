@@ -69,6 +69,8 @@ ATOM RegisterClassExA(const WNDCLASSEXA *wc)
     return (ATOM)(0xC000 + g_classes.size());
 }
 
+/* UnregisterClassA: removes a program class; FALSE while a top-level window of the class exists or
+ * for a built-in control class. */
 BOOL UnregisterClassA(LPCSTR name, HINSTANCE)
 {
     QvClass *c = QvFindClass(name);

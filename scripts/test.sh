@@ -20,7 +20,7 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 if [ -f "$root/fuzz/CMakeLists.txt" ] && command -v clang++ >/dev/null; then
   echo "== short fuzz run"
-  bash "$root/scripts/build.sh" "$root/build-fuzz" -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_TESTS=OFF \
+  QV_BUILD_TARGETS=qv_fuzz_all bash "$root/scripts/build.sh" "$root/build-fuzz" -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_TESTS=OFF \
     -DCMAKE_CXX_COMPILER=clang++
   bash "$root/fuzz/run.sh" "$root/build-fuzz"
 fi

@@ -18,6 +18,9 @@ static const COLORREF kTypeColors[NUM_TYPE_BRUSHES] = {
     RGB(0, 120, 0), RGB(128, 0, 128), RGB(96, 96, 96), RGB(16, 80, 16),
 };
 
+/* Loads the ten image lists from the bitmap strips of the data folder (16-pixel images,
+ * top-left colour transparent) and creates the eight type brushes.  A bitmap that is
+ * missing or unreadable leaves its list NULL; its icons are then simply not drawn. */
 void LoadIconBitmaps(HINSTANCE hInstance)
 {
     for (int i = 0; i < NUM_IMAGE_LISTS; i++) {
@@ -31,6 +34,8 @@ void LoadIconBitmaps(HINSTANCE hInstance)
         g_hbrType[i] = CreateSolidBrush(kTypeColors[i]);
 }
 
+/* Deletes the shade brush and the type brushes and destroys the image lists; every
+ * handle is NULL afterwards, so calling it twice is harmless. */
 void FreeIconBitmaps(void)
 {
     if (g_hbrShade) {

@@ -70,6 +70,8 @@ static void OnMainClose(HWND hwnd)
     }
 }
 
+/* The main window procedure: creation and closing here, painting, sizing, scrolling,
+ * keys and mouse to the card list, commands to the popup and menu command handlers. */
 LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {

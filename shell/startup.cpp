@@ -16,6 +16,9 @@
 #include "shell/globals.h"
 #include "shell/settings.h"
 
+/* Registers one of the program's two window classes: redrawn whole on a size change, the
+ * program icon (and a 16x16 copy), the arrow cursor, a white background and the menu
+ * given (NULL: none).  Returns the class atom, 0 on failure. */
 static ATOM RegisterProgramClass(HINSTANCE hInstance, LPCSTR name, WNDPROC proc, LPCSTR menu)
 {
     WNDCLASSEXA wc;
@@ -33,6 +36,9 @@ static ATOM RegisterProgramClass(HINSTANCE hInstance, LPCSTR name, WNDPROC proc,
     return RegisterClassExA(&wc);
 }
 
+/* The three window rectangles for a w x h screen before any setting is read: the main
+ * window on the left, the Deck Information window top right, the Card Information window
+ * below it (integer divisions). */
 void DefaultWindowRects(int w, int h, RECT *prcMain, RECT *prcStats, RECT *prcInfo)
 {
     SetRect(prcMain, w / 10, h / 10, w / 2 + w / 10, h - h / 10);
@@ -45,21 +51,27 @@ static LONG ReadPos(LPCSTR key, int def)
     return (LONG)(int)GetPrivateProfileIntA("WindowPositions", key, def, g_szIniFile);
 }
 
+/* Reads g_rcMain, g_rcStats and g_rcInfo from [WindowPositions], each key over its
+ * default, in the order main, statistics, card information. */
 void ReadWindowRects(int w, int h)
 {
-    g_rcMain.left = ReadPos("Main_Left", w / 10);
-    g_rcMain.right = ReadPos("Main_Right", w / 2 + w / 10);
-    g_rcMain.top = ReadPos("Main_Top", h / 10);
-    g_rcMain.bottom = ReadPos("Main_Bottom", h - h / 10);
+    RECT main, stats, info;
+    DefaultWindowRects(w, h, &main, &stats, &info);
+    g_rcMain.left = ReadPos("Main_Left", main.left);
+    g_rcMain.right = ReadPos("Main_Right", main.right);
+    g_rcMain.top = ReadPos("Main_Top", main.top);
+    g_rcMain.bottom = ReadPos("Main_Bottom", main.bottom);
 
-    g_rcStats.left = ReadPos("Stats_Left", w / 2 + w / 10);
-    g_rcStats.right = ReadPos("Stats_Right", w - w / 10);
+    /* the statistics top and the card information bottom follow the main window's
+       coordinates as just read, not the computed defaults */
+    g_rcStats.left = ReadPos("Stats_Left", stats.left);
+    g_rcStats.right = ReadPos("Stats_Right", stats.right);
     g_rcStats.top = ReadPos("Stats_Top", g_rcMain.top);
-    g_rcStats.bottom = ReadPos("Stats_Bottom", h / 2);
+    g_rcStats.bottom = ReadPos("Stats_Bottom", stats.bottom);
 
-    g_rcInfo.left = ReadPos("Info_Left", w / 2 + w / 10);
-    g_rcInfo.right = ReadPos("Info_Right", w - w / 10);
-    g_rcInfo.top = ReadPos("Info_Top", h / 2);
+    g_rcInfo.left = ReadPos("Info_Left", info.left);
+    g_rcInfo.right = ReadPos("Info_Right", info.right);
+    g_rcInfo.top = ReadPos("Info_Top", info.top);
     g_rcInfo.bottom = ReadPos("Info_Bottom", g_rcMain.bottom);
 }
 
@@ -70,6 +82,8 @@ static void WritePos(LPCSTR key, LONG value)
     WritePrivateProfileStringA("WindowPositions", key, sz, g_szIniFile);
 }
 
+/* Writes the twelve coordinates to [WindowPositions] as decimal text, in the order main,
+ * card information, statistics (left, right, top, bottom each). */
 void WriteWindowRects(void)
 {
     WritePos("Main_Left", g_rcMain.left);
@@ -86,6 +100,7 @@ void WriteWindowRects(void)
     WritePos("Stats_Bottom", g_rcStats.bottom);
 }
 
+/* Tells the user the card data status text in a box with a stop icon. */
 void DataErrorBox(HWND hwndOwner, int status, LPCSTR caption)
 {
     MessageBoxA(hwndOwner, CardStatusText(status), caption, MB_ICONHAND);
@@ -101,6 +116,8 @@ static void SetDataFolder(void)
         strcpy(g_szIniFile, INI_FILE_NAME);
 }
 
+/* Everything before the message loop, in the program's start-up order; see startup.h.
+ * Returns the card data status code. */
 int StartProgram(HINSTANCE hInstance, int nCmdShow, HWND *phwndMain)
 {
     *phwndMain = NULL;
@@ -153,6 +170,9 @@ int StartProgram(HINSTANCE hInstance, int nCmdShow, HWND *phwndMain)
     return status;
 }
 
+/* Runs the loop until WM_QUIT: accelerators for the main window first, whatever window a
+ * message is for, then the Deck Information dialog's keys, then dispatch.  Returns the
+ * quit code. */
 int RunMessageLoop(HWND hwndMain)
 {
     HACCEL hAccel = LoadAcceleratorsA(g_hInst, MAKEINTRESOURCEA(IDR_ACCEL));
@@ -169,6 +189,8 @@ int RunMessageLoop(HWND hwndMain)
     return (int)msg.wParam;
 }
 
+/* Releases the card data (saving a changed price guide) when asked, then the tables, the
+ * brushes and the image lists. */
 void ShutdownProgram(int fReleaseCardData)
 {
     if (fReleaseCardData)

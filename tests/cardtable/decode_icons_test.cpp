@@ -163,8 +163,11 @@ TEST(CardTable, SpareCapacityIsZeroAndRedecodingClearsOldIcons)
     DecodeCardIcons(0);
     EXPECT_EQ(g_pCards[0].iconExtra1, 0u);
     EXPECT_EQ(g_pCards[0].iconExtra2, 0u);
+    g_nCards = g_nVisible = 1;
     FreeCardTables();
     EXPECT_EQ(g_pCards, nullptr);
+    EXPECT_EQ(g_nCards, 0) << "no card is left once the table is gone";
+    EXPECT_EQ(g_nVisible, 0);
 }
 
 } // namespace

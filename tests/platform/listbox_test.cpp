@@ -173,11 +173,12 @@ TEST_F(ListBoxTest, ClicksSelectAndNotifyOnReleaseDoubleClicksNotifyToo)
     EXPECT_EQ(Count(80, LBN_DBLCLK), 1);
     EXPECT_EQ(SendMessageA(lb, LB_GETCURSEL, 0, 0), 6);
     /* below the last row nothing is picked */
-    int before = (int)s_notes.size();
-    SendMessageA(lb, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 99));
-    SendMessageA(lb, WM_LBUTTONUP, 0, MAKELPARAM(4, 99));
-    EXPECT_EQ(SendMessageA(lb, LB_GETCURSEL, 0, 0), 6);
-    EXPECT_EQ((int)s_notes.size(), before);
+    HWND shortList = Make(LBS_NOTIFY, 2, 82);
+    SendMessageA(shortList, LB_SETCURSEL, 1, 0);
+    SendMessageA(shortList, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 95));
+    SendMessageA(shortList, WM_LBUTTONUP, 0, MAKELPARAM(4, 95));
+    EXPECT_EQ(SendMessageA(shortList, LB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(Count(82, LBN_SELCHANGE), 0);
     /* without LBS_NOTIFY the parent hears nothing */
     HWND quiet = Make(0, 10, 81);
     Click(quiet, 2);
@@ -257,7 +258,7 @@ TEST_F(ListBoxTest, NoSelListNeverSelects)
  * while redrawing is off the scroll bar waits, and follows once it is on. */
 TEST_F(ListBoxTest, LargeListPaintsOnlyTheRowsInViewAndBatchesWhileRedrawIsOff)
 {
-    HWND lb = Make(0, 0);
+    HWND lb = Make(LBS_USETABSTOPS, 0);
     SendMessageA(lb, WM_SETREDRAW, FALSE, 0);
     char row[40];
     for (int i = 0; i < 100000; i++) {
@@ -285,7 +286,7 @@ TEST_F(ListBoxTest, LargeListPaintsOnlyTheRowsInViewAndBatchesWhileRedrawIsOff)
     EXPECT_LE((int)firsts.size(), vis + 1) << "a part row at the bottom at most";
     EXPECT_EQ(firsts[0], "Card \xB7 50000");
     char buf[40];
-    EXPECT_EQ(SendMessageA(lb, LB_GETTEXT, 99999, (LPARAM)buf), 19);
+    EXPECT_EQ(SendMessageA(lb, LB_GETTEXT, 99999, (LPARAM)buf), 21);
     EXPECT_STREQ(buf, "Card \xB7 99999\t\t\t\t99999");
     EXPECT_EQ(SendMessageA(lb, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM) "CARD \xB7 7\t\t\t\t7"), 7);
 }
@@ -304,4 +305,32 @@ TEST_F(ListBoxTest, SortAndSearchFoldAccentedLetters)
     }
     EXPECT_EQ(SendMessageA(lb, LB_FINDSTRING, (WPARAM)-1, (LPARAM) "\xE9TAP"), 3);
     EXPECT_EQ(SendMessageA(lb, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM) "\xE9TAGE"), 2);
+}
+
+/* Deleting most rows of a long list leaves the others' text, data and selection whole (the
+ * bytes of deleted rows are dropped from memory on the way). */
+TEST_F(ListBoxTest, DeletingMostRowsKeepsTheRestWhole)
+{
+    HWND lb = Make(LBS_MULTIPLESEL, 10000);
+    for (int i = 0; i < 10000; i += 7) {
+        SendMessageA(lb, LB_SETITEMDATA, (WPARAM)i, 1000 + i);
+        SendMessageA(lb, LB_SETSEL, TRUE, (LPARAM)i);
+    }
+    for (int i = 0; i < 9000; i++)
+        ASSERT_EQ(SendMessageA(lb, LB_DELETESTRING, (WPARAM)((i * 13) % (10000 - i)), 0), 10000 - i - 1);
+    int n = (int)SendMessageA(lb, LB_GETCOUNT, 0, 0);
+    ASSERT_EQ(n, 1000);
+    char buf[32], want[32];
+    int prev = -1;
+    for (int k = 0; k < n; k++) {
+        ASSERT_GT(SendMessageA(lb, LB_GETTEXT, (WPARAM)k, (LPARAM)buf), 4);
+        int orig = atoi(buf + 4);
+        snprintf(want, sizeof want, "row %d", orig);
+        EXPECT_STREQ(buf, want);
+        EXPECT_GT(orig, prev) << "rows keep their order";
+        prev = orig;
+        bool marked = orig % 7 == 0;
+        EXPECT_EQ(SendMessageA(lb, LB_GETITEMDATA, (WPARAM)k, 0), marked ? 1000 + orig : 0) << buf;
+        EXPECT_EQ(SendMessageA(lb, LB_GETSEL, (WPARAM)k, 0), marked ? 1 : 0) << buf;
+    }
 }

@@ -58,6 +58,18 @@ TEST_F(LayerTest, MenuEditing)
     EXPECT_EQ(GetMenuItemCount(p), 2);
     EXPECT_EQ(GetMenuState(p, 11, MF_BYCOMMAND), (UINT)MF_CHECKED);
     EXPECT_FALSE(DeleteMenu(p, 99, MF_BYCOMMAND));
+
+    /* replacing or deleting an item that opens a submenu destroys that submenu */
+    HMENU sub = CreatePopupMenu();
+    AppendMenuA(sub, MF_STRING, 20, "Twenty");
+    AppendMenuA(p, MF_POPUP, (UINT_PTR)sub, "More");
+    EXPECT_EQ(GetSubMenu(p, 2), sub);
+    EXPECT_TRUE(ModifyMenuA(p, 2, MF_BYPOSITION | MF_STRING, 13, "Thirteen"));
+    EXPECT_EQ(GetMenuItemCount(sub), -1);
+    HMENU sub2 = CreatePopupMenu();
+    AppendMenuA(p, MF_POPUP, (UINT_PTR)sub2, "Again");
+    EXPECT_TRUE(DeleteMenu(p, 3, MF_BYPOSITION));
+    EXPECT_EQ(GetMenuItemCount(sub2), -1);
 }
 
 TEST_F(LayerTest, WindowMenuBarAndCommands)
