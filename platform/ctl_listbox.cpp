@@ -15,6 +15,7 @@
 
 bool QvControlFont(QvWnd *w, UINT msg, WPARAM wp, LPARAM lp, LRESULT *res);
 
+/* The widget (and so the rows) of a list box window; NULL for any other window. */
 QvListBoxWidget *QvListBoxOf(QvWnd *w)
 {
     if (!w || w->ctlKind != QVC_LISTBOX || !w->client)
@@ -39,6 +40,7 @@ static const uint16_t *FoldTable(void)
     return fold;
 }
 
+/* The bytes of row i (in range), NUL-terminated. */
 static const char *RowText(const QvListBox &lb, int i) { return lb.text.data() + lb.rows[i].off; }
 
 /* Compares two byte strings without case: <0, 0 or >0. */
@@ -54,6 +56,8 @@ static int CompareNoCase(const char *a, int na, const char *b, int nb)
     return na == nb ? 0 : (na < nb ? -1 : 1);
 }
 
+/* Whether row i is selected: the single selection, or the row's flag in a multiple-selection
+ * list; never in an LBS_NOSEL list or for a row that does not exist. */
 bool QvLbIsSelected(const QvListBox &lb, int i)
 {
     if (i < 0 || i >= (int)lb.rows.size())
@@ -63,6 +67,7 @@ bool QvLbIsSelected(const QvListBox &lb, int i)
     return QvLbMultiSel(lb.wnd) ? (!lb.sel.empty() && lb.sel[i]) : i == lb.cur;
 }
 
+/* Sets row i's flag (i in range), making the flags array on the first selection. */
 void QvLbSetRowSel(QvListBox &lb, int i, bool on)
 {
     if (lb.sel.empty()) {
@@ -73,6 +78,7 @@ void QvLbSetRowSel(QvListBox &lb, int i, bool on)
     lb.sel[i] = on;
 }
 
+/* Rows a..b (either order) selected, every other row not. */
 void QvLbSelectRange(QvListBox &lb, int a, int b)
 {
     if (a > b)
@@ -83,6 +89,9 @@ void QvLbSelectRange(QvListBox &lb, int a, int b)
         lb.sel[k] = 1;
 }
 
+/* LB_FINDSTRING / LB_FINDSTRINGEXACT: the first row after start (wrapping round to start
+ * itself; -1 or an index past the end searches from the top) that begins with the len bytes
+ * of s, or equals them when exact, ignoring case; LB_ERR when none or the list is empty. */
 int QvLbFind(const QvListBox &lb, int start, const char *s, int len, bool exact)
 {
     int n = (int)lb.rows.size();
@@ -266,8 +275,9 @@ static void ResetRows(QvListBoxWidget *lw)
     lw->Repaint();
 }
 
-/* LB_SETCURSEL (single selection): selects row i and scrolls it into view; -1 or a row that
- * does not exist removes the selection and answers LB_ERR, as documented. */
+/* LB_SETCURSEL (single selection): selects row i and scrolls it into view; -1 removes the
+ * selection and answers LB_ERR, as documented, and so does a row that does not exist.
+ * LB_ERR without a change in multiple-selection and LBS_NOSEL lists. */
 static LRESULT SetCurSel(QvListBoxWidget *lw, int i)
 {
     QvListBox &lb = lw->lb;
@@ -304,6 +314,8 @@ static LRESULT SetSel(QvListBoxWidget *lw, bool on, int i)
     return 0;
 }
 
+/* LB_GETSELITEMS: up to max selected row numbers, in order, into out; their count.
+ * LB_ERR for a single-selection list. */
 static LRESULT GetSelItems(QvListBoxWidget *lw, int max, int *out)
 {
     const QvListBox &lb = lw->lb;
@@ -316,6 +328,9 @@ static LRESULT GetSelItems(QvListBoxWidget *lw, int max, int *out)
     return c;
 }
 
+/* LB_SETTABSTOPS: the stops, in dialog units, used from the next painting on.  No stops
+ * brings back the default of every 32 dialog units (Windows documents 2 for that case; the
+ * program never sets stops, and 32 is the layout a list without stops has). */
 static LRESULT SetTabStops(QvListBoxWidget *lw, int count, const INT *stops)
 {
     QvWnd *w = lw->wnd();
@@ -339,6 +354,7 @@ static void SetRedraw(QvListBoxWidget *lw, bool on)
     }
 }
 
+/* LB_GETTEXT: row i's bytes and NUL into out; their length, LB_ERR for no such row. */
 static LRESULT GetText(const QvListBox &lb, int i, char *out)
 {
     if (i < 0 || i >= (int)lb.rows.size() || !out)
@@ -347,7 +363,9 @@ static LRESULT GetText(const QvListBox &lb, int i, char *out)
     return lb.rows[i].len;
 }
 
-/* The list box window procedure. */
+/* The list box window procedure.  Where ours differs from Windows: LBS_NOINTEGRALHEIGHT is
+ * how every list behaves (a list is never shortened to whole rows), a typed letter searches
+ * by its first letter only, and neither WM_CTLCOLORLISTBOX nor WM_VKEYTOITEM is sent. */
 LRESULT CALLBACK QvListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
 {
     QvWnd *w = QvW(h);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include "ctl_listbox_p.h"
 
+/* LBN_SELCHANGE to the parent, for a live list with LBS_NOTIFY. */
 static void NotifySelChange(QvWnd *w)
 {
     if (w->alive && (w->style & LBS_NOTIFY))
@@ -230,6 +231,8 @@ static void OnWheel(QvListBoxWidget *lw, int delta)
         lw->SetTop(lb.top - 3 * notches);
 }
 
+/* Handles the user's keys and mouse for the list box procedure; false for any other
+ * message. */
 bool QvListBoxInput(QvListBoxWidget *lw, UINT msg, WPARAM wp, LPARAM lp)
 {
     switch (msg) {

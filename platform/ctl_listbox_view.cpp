@@ -11,6 +11,9 @@
 #include <algorithm>
 #include "ctl_listbox_p.h"
 
+/* The widget of list box w: a scroll bar with WS_VSCROLL (always shown with
+ * LBS_DISABLENOSCROLL, else only when the rows do not fit), a frame with WS_BORDER or
+ * WS_EX_CLIENTEDGE, and the focus on a click or Tab. */
 QvListBoxWidget::QvListBoxWidget(QvWnd *w, QWidget *parent) : QAbstractScrollArea(parent)
 {
     lb.wnd = w;
@@ -29,6 +32,7 @@ QvListBoxWidget::QvListBoxWidget(QvWnd *w, QWidget *parent) : QAbstractScrollAre
     verticalScrollBar()->setRange(0, 0);
 }
 
+/* Makes the widget of a new LISTBOX window. */
 QWidget *QvCreateListBoxWidget(QvWnd *w, QWidget *parent) { return new QvListBoxWidget(w, parent); }
 
 /* Row height: the height of the list's font (ascent plus descent), measured once per font. */
@@ -48,6 +52,7 @@ int QvListBoxWidget::VisibleRows(void) { return std::max(1, contentsRect().heigh
 /* The last top index: the one that shows the last row at the bottom of the list. */
 int QvListBoxWidget::MaxTop(void) { return std::max(0, (int)lb.rows.size() - VisibleRows()); }
 
+/* Makes row i the top row, as far as the rows allow (0..MaxTop). */
 void QvListBoxWidget::SetTop(int i)
 {
     lb.top = std::max(0, std::min(i, MaxTop()));
@@ -55,6 +60,7 @@ void QvListBoxWidget::SetTop(int i)
     Repaint();
 }
 
+/* Scrolls as little as it takes to show row i whole. */
 void QvListBoxWidget::ScrollIntoView(int i)
 {
     int vis = VisibleRows();
@@ -64,6 +70,8 @@ void QvListBoxWidget::ScrollIntoView(int i)
         SetTop(i - vis + 1);
 }
 
+/* Brings the scroll bar to the rows and the top index; nothing while redrawing is off
+ * (WM_SETREDRAW TRUE calls it again). */
 void QvListBoxWidget::SyncScrollBar(void)
 {
     if (!lb.wnd->redraw)
@@ -80,12 +88,14 @@ void QvListBoxWidget::SyncScrollBar(void)
     m_syncing = false;
 }
 
+/* Asks for the rows to be painted again, unless redrawing is off. */
 void QvListBoxWidget::Repaint(void)
 {
     if (lb.wnd->redraw)
         viewport()->update();
 }
 
+/* The row shown at client y; -1 above the list or below its last row. */
 int QvListBoxWidget::RowAt(int y)
 {
     if (y < 0)
@@ -184,6 +194,7 @@ void QvListBoxWidget::paintEvent(QPaintEvent *e)
 
 /* ---- Qt's mouse events become the list box's messages -------------------------------- */
 
+/* The MK_ flags of a mouse message. */
 static WPARAM MouseKeys(Qt::MouseButtons b, Qt::KeyboardModifiers m)
 {
     WPARAM k = 0;
@@ -198,12 +209,14 @@ static WPARAM MouseKeys(Qt::MouseButtons b, Qt::KeyboardModifiers m)
     return k;
 }
 
+/* Client coordinates packed as a mouse message's lParam. */
 static LPARAM MousePos(QMouseEvent *e)
 {
     QPoint p = e->position().toPoint();
     return MAKELPARAM((WORD)(short)p.x(), (WORD)(short)p.y());
 }
 
+/* Whether the list and every window above it are alive and enabled. */
 static bool InputAllowed(QvWnd *w)
 {
     for (QvWnd *x = w; x; x = x->parent)
@@ -212,6 +225,7 @@ static bool InputAllowed(QvWnd *w)
     return true;
 }
 
+/* The left button goes down: WM_LBUTTONDOWN, queued like every input message. */
 void QvListBoxWidget::mousePressEvent(QMouseEvent *e)
 {
     if (InputAllowed(lb.wnd) && e->button() == Qt::LeftButton)
@@ -225,19 +239,23 @@ void QvListBoxWidget::mouseDoubleClickEvent(QMouseEvent *e)
         QvPostInput(QvH(lb.wnd), WM_LBUTTONDBLCLK, MouseKeys(e->buttons(), e->modifiers()), MousePos(e));
 }
 
+/* Moves with the left button held: WM_MOUSEMOVE (moves without a button do nothing in a
+ * list box, so they are not sent). */
 void QvListBoxWidget::mouseMoveEvent(QMouseEvent *e)
 {
     if (InputAllowed(lb.wnd) && (e->buttons() & Qt::LeftButton))
         QvPostInput(QvH(lb.wnd), WM_MOUSEMOVE, MouseKeys(e->buttons(), e->modifiers()), MousePos(e));
 }
 
+/* The left button comes up: WM_LBUTTONUP. */
 void QvListBoxWidget::mouseReleaseEvent(QMouseEvent *e)
 {
     if (InputAllowed(lb.wnd) && e->button() == Qt::LeftButton)
         QvPostInput(QvH(lb.wnd), WM_LBUTTONUP, MouseKeys(e->buttons(), e->modifiers()), MousePos(e));
 }
 
-/* The wheel scrolls the list under the pointer (screen coordinates in lParam). */
+/* The wheel scrolls the list under the pointer (screen coordinates in lParam), as Windows
+ * does with scrolling of windows under the pointer turned on. */
 void QvListBoxWidget::wheelEvent(QWheelEvent *e)
 {
     e->accept();

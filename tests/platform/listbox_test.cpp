@@ -2,6 +2,8 @@
  * emptying, deleting and scrolling, selection by keys and mouse in each selection kind with
  * the notifications Windows sends, LBS_NOSEL lists that only scroll, the redraw switch,
  * and painting only the rows in view of a list of 100,000 rows. */
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include "ctl_listbox_p.h"
 #include "layer_fixture.h"
@@ -333,4 +335,26 @@ TEST_F(ListBoxTest, DeletingMostRowsKeepsTheRestWhole)
         EXPECT_EQ(SendMessageA(lb, LB_GETITEMDATA, (WPARAM)k, 0), marked ? 1000 + orig : 0) << buf;
         EXPECT_EQ(SendMessageA(lb, LB_GETSEL, (WPARAM)k, 0), marked ? 1 : 0) << buf;
     }
+}
+
+/* Qt's own mouse events on the list reach it as queued messages: a double click through the
+ * loop selects the row and tells the parent twice (selection, then double click). */
+TEST_F(ListBoxTest, MouseFromQtArrivesThroughTheMessageLoop)
+{
+    HWND lb = Make(LBS_NOTIFY, 10);
+    QWidget *vp = Widget(lb)->viewport();
+    QPointF at(5, RowY(lb, 4));
+    auto send = [&](QEvent::Type t, Qt::MouseButtons held) {
+        QMouseEvent e(t, at, vp->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(vp, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(SendMessageA(lb, LB_GETCURSEL, 0, 0), LB_ERR) << "nothing happens before the loop runs";
+    QvPumpMessages();
+    EXPECT_EQ(SendMessageA(lb, LB_GETCURSEL, 0, 0), 4);
+    EXPECT_EQ(Count(80, LBN_SELCHANGE), 2);
+    EXPECT_EQ(Count(80, LBN_DBLCLK), 1);
 }
