@@ -24,20 +24,6 @@ std::vector<std::string> s_codes;
 int s_nLoaded = 0;
 int s_nNamesLoaded = 0;
 
-void FillSetList(void)
-{
-    static const char *const rows[] = {
-        "pPremiere", "UUnlimited Premiere", "aA New Hope", "AUnlimited A New Hope", "hHoth",
-        "HUnlimited Hoth", "dDagobah", "DUnlimited Dagobah", "cCloud City",
-        "CUnlimited Cloud City", "JJabba's Palace", "LUnlimited Jabba's Palace", "nAnthology",
-        "sSpecial Edition", "PEnhanced Premiere Pack", "iPremiere 2-Player", "EESB 2-Player",
-        "rRebel Leader", "jJedi Pack", "SOfficial Sealed Deck", "eEndor", "WUnlimited Endor",
-        "zDeath Star", "RUnlimited Death Star"};
-    memset(g_aSetList, 0, sizeof(g_aSetList));
-    for (size_t r = 0; r < sizeof(rows) / sizeof(rows[0]); r++)
-        snprintf(g_aSetList[r], SET_ROW_CHARS, "%s", rows[r]);
-}
-
 /* Builds n cards the way the import writes them: each card line gives its first printing
  * and then its white-border reprints, which carry the first printing's set letter at
  * position 16.  Every slot starts visible with a few deck quantities set.  With nNames
@@ -212,7 +198,7 @@ int main(int argc, char **argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QvStartHeadless(argc, argv);
     SetDefaultGlobals();
-    FillSetList();
+    LoadBuiltinSetList();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

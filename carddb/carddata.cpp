@@ -70,6 +70,41 @@ int CommitTempFile(const char *tempPath, const char *path)
     return 0;
 }
 
+/* Creates the temporary file beside path; see carddata.h. */
+FILE *CreateTempFile(char *tempPath, size_t cchTemp, const char *path, const char *mode)
+{
+    if (!MakeTempFilePath(tempPath, cchTemp, path))
+        return NULL;
+    return fopen(tempPath, mode);
+}
+
+/* Closes the temporary file and puts it in place only when everything was written. */
+int FinishTempFile(FILE *fp, int fOk, const char *tempPath, const char *path)
+{
+    if (ferror(fp))
+        fOk = 0;
+    if (fclose(fp) != 0)
+        fOk = 0;
+    if (!fOk) {
+        DeleteFileA(tempPath);
+        return 0;
+    }
+    return CommitTempFile(tempPath, path);
+}
+
+/* Last-write time of one file by its full path; 0 when it does not exist. */
+int GetFileWriteTime(const char *path, FILETIME *pft)
+{
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(path, &fd);
+    if (h == INVALID_HANDLE_VALUE)
+        return 0;
+    FindClose(h);
+    if (pft)
+        *pft = fd.ftLastWriteTime;
+    return 1;
+}
+
 /* Splits the text block (len bytes, NUL behind) into cards: every NUL starts the next of
  * the four strings; a card counts once its game text has begun.  Returns CARDDATA_OK, or
  * CARDDATA_MAXLIST as soon as g_nMaxCards cards are complete. */

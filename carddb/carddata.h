@@ -62,4 +62,15 @@ extern int g_nImportFailStatus;
 int MakeTempFilePath(char *out, size_t cchOut, const char *path);
 int CommitTempFile(const char *tempPath, const char *path);
 
+/* Opens the temporary file of path for writing (mode "w" or "wb"), its name into tempPath
+ * (cchTemp bytes).  NULL when the name does not fit or the file cannot be created. */
+FILE *CreateTempFile(char *tempPath, size_t cchTemp, const char *path, const char *mode);
+/* Closes a file from CreateTempFile and, when fOk and every write and the close succeeded,
+ * renames it over path (CommitTempFile).  Otherwise removes it and returns 0. */
+int FinishTempFile(FILE *fp, int fOk, const char *tempPath, const char *path);
+
+/* Last-write time of the file at path into *pft (pft may be NULL); 0 when no file is
+ * there.  Also tells whether a file exists that may not be readable. */
+int GetFileWriteTime(const char *path, FILETIME *pft);
+
 #endif /* QV_CARDDB_CARDDATA_H */

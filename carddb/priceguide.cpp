@@ -140,30 +140,11 @@ static void ReadPriceSource(FILE *fp)
 static void CreateDefaultPriceGuide(const char *path)
 {
     char szTemp[MAX_PATH + 40];
-    if (!MakeTempFilePath(szTemp, sizeof szTemp, path))
-        return;
-    FILE *fp = fopen(szTemp, "w");
+    FILE *fp = CreateTempFile(szTemp, sizeof szTemp, path, "w");
     if (!fp)
         return;
     fprintf(fp, "%s\n%s\n%s", kDefaultDate, kEndMarker, kDefaultSource);
-    int fOk = !ferror(fp);
-    if (fclose(fp) != 0)
-        fOk = 0;
-    if (fOk)
-        CommitTempFile(szTemp, path);
-    else
-        DeleteFileA(szTemp);
-}
-
-/* 1 when a file exists at path (readable or not). */
-static int FileExists(const char *path)
-{
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA(path, &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return 0;
-    FindClose(h);
-    return 1;
+    FinishTempFile(fp, 1, szTemp, path);
 }
 
 /* Reads the price guide into the card values (see priceguide.h).  A file that exists but
@@ -175,7 +156,7 @@ int LoadPriceGuide(void)
     if (JoinPath(szPath, sizeof szPath, g_szAppDir, PRICE_GUIDE_FILE_NAME))
         fp = fopen(szPath, "r");
     if (!fp) {
-        if (szPath[0] && !FileExists(szPath))
+        if (szPath[0] && !GetFileWriteTime(szPath, NULL))
             CreateDefaultPriceGuide(szPath);
         strcpy(g_szPriceDate, kDefaultDate);
         strcpy(g_szPriceSource, kDefaultSource);
@@ -208,10 +189,9 @@ int LoadPriceGuide(void)
 int SavePriceGuide(void)
 {
     char szPath[MAX_PATH + 32], szTemp[MAX_PATH + 40];
-    if (!JoinPath(szPath, sizeof szPath, g_szAppDir, PRICE_GUIDE_FILE_NAME) ||
-        !MakeTempFilePath(szTemp, sizeof szTemp, szPath))
-        return 0;
-    FILE *fp = fopen(szTemp, "w");
+    FILE *fp = NULL;
+    if (JoinPath(szPath, sizeof szPath, g_szAppDir, PRICE_GUIDE_FILE_NAME))
+        fp = CreateTempFile(szTemp, sizeof szTemp, szPath, "w");
     if (!fp)
         return 0;
     static char name[DECK_NAME_MAX];
@@ -231,12 +211,5 @@ int SavePriceGuide(void)
             continue;
         fputc(*p, fp);
     }
-    int fOk = !ferror(fp);
-    if (fclose(fp) != 0)
-        fOk = 0;
-    if (!fOk) {
-        DeleteFileA(szTemp);
-        return 0;
-    }
-    return CommitTempFile(szTemp, szPath);
+    return FinishTempFile(fp, 1, szTemp, szPath);
 }

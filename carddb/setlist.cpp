@@ -49,26 +49,25 @@ int SetRowOfLetter(char chLetter)
     return -1;
 }
 
+/* Fills the set table with the built-in list; the rows behind it are empty. */
+void LoadBuiltinSetList(void)
+{
+    memset(g_aSetList, 0, sizeof g_aSetList);
+    for (int i = 0; i < BUILTIN_SET_COUNT; i++)
+        snprintf(g_aSetList[i], sizeof g_aSetList[i], "%s", kBuiltinSets[i]);
+}
+
 /* Writes the built-in list (each line, then one empty line) through a temporary file. */
 static int WriteBuiltinSetList(const char *path)
 {
     char szTemp[MAX_PATH + 40];
-    if (!MakeTempFilePath(szTemp, sizeof szTemp, path))
-        return 0;
-    FILE *fp = fopen(szTemp, "w");
+    FILE *fp = CreateTempFile(szTemp, sizeof szTemp, path, "w");
     if (!fp)
         return 0;
     for (int i = 0; i < BUILTIN_SET_COUNT; i++)
         fprintf(fp, "%s\n", kBuiltinSets[i]);
     fputc('\n', fp);
-    int fOk = !ferror(fp);
-    if (fclose(fp) != 0)
-        fOk = 0;
-    if (!fOk) {
-        DeleteFileA(szTemp);
-        return 0;
-    }
-    return CommitTempFile(szTemp, path);
+    return FinishTempFile(fp, 1, szTemp, path);
 }
 
 /* Reads up to 25 lines of the set list file into g_aSetList (see setlist.h).  A line
@@ -81,14 +80,9 @@ int ReadSetList(HWND hwnd)
     FILE *fp = NULL;
     if (JoinPath(szPath, sizeof szPath, g_szAppDir, SET_LIST_FILE_NAME)) {
         fp = fopen(szPath, "r");
-        if (!fp) {
-            WIN32_FIND_DATAA fd;
-            HANDLE h = FindFirstFileA(szPath, &fd);
-            if (h != INVALID_HANDLE_VALUE)
-                FindClose(h);       /* it exists but cannot be read: never overwrite it */
-            else if (WriteBuiltinSetList(szPath))
-                fp = fopen(szPath, "r");
-        }
+        /* a file that exists but cannot be read is never overwritten */
+        if (!fp && !GetFileWriteTime(szPath, NULL) && WriteBuiltinSetList(szPath))
+            fp = fopen(szPath, "r");
     }
     if (!fp) {
         MessageBoxA(hwnd, "Can't create " SET_LIST_FILE_NAME "\r\t", "Quorvalin Aborting", MB_OK);
@@ -100,6 +94,11 @@ int ReadSetList(HWND hwnd)
         if (!fgets(line, sizeof line, fp))
             continue;
         size_t n = strlen(line);
+        /* a CR LF line end reads as LF, as a text-mode read gives it */
+        if (n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n') {
+            line[n - 2] = '\n';
+            line[--n] = '\0';
+        }
         if (n < 3 || line[0] < '0' || line[0] > 'z')
             continue;
         if (line[n - 1] == '\n')

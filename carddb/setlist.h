@@ -27,6 +27,10 @@ extern SetListRow g_aSetList[SET_LIST_ROWS];
  * NUL).  The set order of a card is SetRowOfLetter(code line position 11). */
 int SetRowOfLetter(char chLetter);
 
+/* Fills g_aSetList with the built-in list (rows behind it empty) without touching any file;
+ * for callers that need the standard set order without a data folder. */
+void LoadBuiltinSetList(void);
+
 /* Reads the set list file into g_aSetList, creating it with the built-in list when it is
  * missing.  Returns 1, or 0 after telling the user (owner hwnd) that it cannot be created. */
 int ReadSetList(HWND hwnd);

@@ -79,21 +79,14 @@ static void MoveOrderRow(HWND hDlg, int delta)
 static void SaveSetOrder(void)
 {
     char szPath[MAX_PATH + 32], szTemp[MAX_PATH + 40];
-    if (!JoinPath(szPath, sizeof szPath, g_szAppDir, SET_LIST_FILE_NAME) ||
-        !MakeTempFilePath(szTemp, sizeof szTemp, szPath))
-        return;
-    FILE *fp = fopen(szTemp, "w");
+    FILE *fp = NULL;
+    if (JoinPath(szPath, sizeof szPath, g_szAppDir, SET_LIST_FILE_NAME))
+        fp = CreateTempFile(szTemp, sizeof szTemp, szPath, "w");
     if (!fp)
         return;
     for (int i = 0; i < s_nOrderRows; i++)
         fprintf(fp, "%s\n", s_aOrderRows[i]);
-    int fOk = !ferror(fp);
-    if (fclose(fp) != 0)
-        fOk = 0;
-    if (fOk)
-        CommitTempFile(szTemp, szPath);
-    else
-        DeleteFileA(szTemp);
+    FinishTempFile(fp, 1, szTemp, szPath);
 }
 
 /* Writes the type letters of the rows, in order, to [Sort] TypeOrder. */

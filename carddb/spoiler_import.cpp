@@ -78,18 +78,6 @@ static void FreeSpoilerList(SpoilerList *list)
     list->nFiles = 0;
 }
 
-/* Last-write time of one file by its full path; 0 when it does not exist. */
-static int GetFileWriteTime(const char *path, FILETIME *pft)
-{
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA(path, &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return 0;
-    FindClose(h);
-    *pft = fd.ftLastWriteTime;
-    return 1;
-}
-
 /* 1 when the card data file is missing, no spoiler file exists, or some spoiler file was
  * written strictly later than the card data file. */
 int CardDataOutdated(void)
@@ -118,6 +106,12 @@ static int ImportSpoilerFile(FILE *in, FILE *out, int fNoUnlimited)
     while (fgets(line, sizeof line, in)) {
         if (line[0] != 'l' && line[0] != 'd')
             continue;
+        /* a CR LF line end reads as LF, as a text-mode read gives it */
+        size_t n = strlen(line);
+        if (n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n') {
+            line[n - 2] = '\n';
+            line[n - 1] = '\0';
+        }
         for (int iSet = 0;; iSet++) {
             int fMore = BuildCodeLine(line, code, iSet);
             if (!WriteCardString(out, code))
@@ -145,10 +139,9 @@ static int RebuildCardData(const SpoilerList *list, HWND hwndStatus)
 {
     char szData[MAX_PATH + 32], szTemp[MAX_PATH + 32], szPath[MAX_PATH + 32];
     char szMsg[MAX_PATH + 64];
-    if (!JoinPath(szData, sizeof szData, g_szAppDir, CARD_DATA_FILE_NAME) ||
-        !MakeTempFilePath(szTemp, sizeof szTemp, szData))
-        return 0;
-    FILE *out = fopen(szTemp, "wb");
+    FILE *out = NULL;
+    if (JoinPath(szData, sizeof szData, g_szAppDir, CARD_DATA_FILE_NAME))
+        out = CreateTempFile(szTemp, sizeof szTemp, szData, "wb");
     if (!out)
         return 0;
     static char outBuf[1 << 16];
@@ -169,13 +162,7 @@ static int RebuildCardData(const SpoilerList *list, HWND hwndStatus)
         fOk = ImportSpoilerFile(in, out, fNoUnlimited);
         fclose(in);
     }
-    if (fclose(out) != 0)
-        fOk = 0;
-    if (!fOk) {
-        DeleteFileA(szTemp);
-        return 0;
-    }
-    return CommitTempFile(szTemp, szData);
+    return FinishTempFile(out, fOk, szTemp, szData);
 }
 
 /* Counts the spoiler files, allocates the card table and both slot arrays for 640 cards

@@ -62,3 +62,12 @@ TEST_F(CardDbTest, SetListThatCannotBeCreatedStopsTheProgram)
     EXPECT_EQ(QvMessageBoxLog()[0].caption, "Quorvalin Aborting");
     EXPECT_EQ(QvMessageBoxLog()[0].type & 0xF, (UINT)MB_OK);
 }
+
+TEST_F(CardDbTest, SetListWithCrLfLineEndsReadsLikeLf)
+{
+    Put(SET_LIST_FILE_NAME, "pPremiere\r\np\r\nhHoth\r\n");
+    ASSERT_EQ(ReadSetList(NULL), 1);
+    EXPECT_STREQ(g_aSetList[0], "pPremiere");
+    EXPECT_STREQ(g_aSetList[1], "");        /* "p" and its line end: too short */
+    EXPECT_STREQ(g_aSetList[2], "hHoth");
+}

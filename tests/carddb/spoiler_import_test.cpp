@@ -71,6 +71,15 @@ TEST_F(CardDbTest, RebuildsFromEverySpoilerFile)
     EXPECT_STREQ(g_pCards[iLast].pszGameText, "Its text");
 }
 
+TEST_F(CardDbTest, CrLfLineEndsReadLikeLf)
+{
+    Put("set.dat", "l;i;u;p;;Quick Trick;C2;3;Some lore;Do things.\r\nd;i;u;p;;Slow Trick;C2;3;;Wait.\r\n");
+    ASSERT_EQ(Load(), CARDDATA_OK);
+    ASSERT_EQ(g_nCards, 2);
+    EXPECT_STREQ(g_pCards[0].pszGameText, "Do things. ");
+    EXPECT_STREQ(g_pCards[1].pszGameText, "Wait. ");
+}
+
 TEST_F(CardDbTest, NoUnlimitedKeepsOnlyFirstPrintings)
 {
     Put("set.dat", "l;c;r;aA;;Kell Ardan;R1;2;P:3;;;;\nl;c;r;hHd;;Moro;C1;2;P:3;;;;\n");

@@ -36,15 +36,15 @@ protected:
 
 TEST_F(ControlTest, ListBoxStringsDataAndSearch)
 {
-    EXPECT_EQ(Lb(LB_ADDSTRING, 0, (LPARAM) "Luke"), 0);
-    EXPECT_EQ(Lb(LB_ADDSTRING, 0, (LPARAM) "Leia\t3"), 1);
-    EXPECT_EQ(Lb(LB_INSERTSTRING, 0, (LPARAM) "Han"), 0);
-    EXPECT_EQ(Lb(LB_INSERTSTRING, (WPARAM)-1, (LPARAM) "Chewie"), 3);
+    EXPECT_EQ(Lb(LB_ADDSTRING, 0, (LPARAM) "Lurn"), 0);
+    EXPECT_EQ(Lb(LB_ADDSTRING, 0, (LPARAM) "Lena\t3"), 1);
+    EXPECT_EQ(Lb(LB_INSERTSTRING, 0, (LPARAM) "Dov"), 0);
+    EXPECT_EQ(Lb(LB_INSERTSTRING, (WPARAM)-1, (LPARAM) "Chalo"), 3);
     EXPECT_EQ(Lb(LB_INSERTSTRING, 9, (LPARAM) "x"), LB_ERR);
     EXPECT_EQ(Lb(LB_GETCOUNT), 4);
     char buf[32];
     EXPECT_EQ(Lb(LB_GETTEXT, 2, (LPARAM)buf), 6);
-    EXPECT_STREQ(buf, "Leia\t3");
+    EXPECT_STREQ(buf, "Lena\t3");
     EXPECT_EQ(Lb(LB_GETTEXTLEN, 1), 4);
     EXPECT_EQ(Lb(LB_GETTEXT, 4, (LPARAM)buf), LB_ERR);
     EXPECT_EQ(Lb(LB_SETITEMDATA, 1, 991), 0);
@@ -52,7 +52,7 @@ TEST_F(ControlTest, ListBoxStringsDataAndSearch)
     EXPECT_EQ(Lb(LB_GETITEMDATA, 0), 0);
     EXPECT_EQ(Lb(LB_FINDSTRING, (WPARAM)-1, (LPARAM) "le"), 2) << "prefix, without case";
     EXPECT_EQ(Lb(LB_FINDSTRING, 2, (LPARAM) "l"), 1) << "starts after the given index and wraps";
-    EXPECT_EQ(Lb(LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM) "luke"), 1);
+    EXPECT_EQ(Lb(LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM) "lurn"), 1);
     EXPECT_EQ(Lb(LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM) "Lu"), LB_ERR);
     EXPECT_EQ(Lb(LB_DELETESTRING, 0), 3);
     EXPECT_EQ(Lb(LB_DELETESTRING, 7), LB_ERR);
@@ -60,9 +60,9 @@ TEST_F(ControlTest, ListBoxStringsDataAndSearch)
     Lb(LB_RESETCONTENT);
     EXPECT_EQ(Lb(LB_GETCOUNT), 0);
     /* card names with Windows-1252 letters come back byte for byte */
-    Lb(LB_ADDSTRING, 0, (LPARAM) "Obi-Wan\xB7s \xD7 2");
+    Lb(LB_ADDSTRING, 0, (LPARAM) "Tal-Ven\xB7s \xD7 2");
     Lb(LB_GETTEXT, 0, (LPARAM)buf);
-    EXPECT_STREQ(buf, "Obi-Wan\xB7s \xD7 2");
+    EXPECT_STREQ(buf, "Tal-Ven\xB7s \xD7 2");
 }
 
 TEST_F(ControlTest, ListBoxSelectionNotifiesOnlyForTheUser)

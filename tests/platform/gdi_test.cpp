@@ -18,7 +18,7 @@ static LRESULT CALLBACK PaintProc(HWND h, UINT m, WPARAM wp, LPARAM lp)
         HGDIOBJ old = SelectObject(dc, f);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(175, 0, 0));
-        TextOutA(dc, 44, 17, "Darth \xB7 Vader", 13);
+        TextOutA(dc, 44, 17, "Corva \xB7 Drexa", 13);
         SetTextAlign(dc, TA_RIGHT);
         SetTextColor(dc, RGB(96, 96, 96));
         TextOutA(dc, 42, 17, "3", 1);
@@ -101,7 +101,7 @@ TEST_F(GdiTest, PaintIsRecordedWithColoursFontsAndIcons)
     EXPECT_EQ(ops[1].rc.left, 40);
     EXPECT_EQ(ops[1].rc.bottom, 33);
     EXPECT_EQ(ops[2].kind, QV_DRAW_TEXT);
-    EXPECT_EQ(ops[2].text, "Darth \xB7 Vader");
+    EXPECT_EQ(ops[2].text, "Corva \xB7 Drexa");
     EXPECT_EQ(ops[2].x, 44);
     EXPECT_EQ(ops[2].y, 17);
     EXPECT_EQ(ops[2].color, RGB(175, 0, 0));

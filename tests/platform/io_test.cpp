@@ -17,13 +17,13 @@ static void PutText(const char *s)
 
 TEST_F(LayerTest, ClipboardKeepsWindows1252TextAndCrLf)
 {
-    PutText("Deck:\r\n2 Obi-Wan\xB7s Hut\r\n1 X \xD7 Y\r\n");
-    EXPECT_EQ(QvClipboardText(), "Deck:\r\n2 Obi-Wan\xB7s Hut\r\n1 X \xD7 Y\r\n");
+    PutText("Deck:\r\n2 Tal-Ven\xB7s Hut\r\n1 X \xD7 Y\r\n");
+    EXPECT_EQ(QvClipboardText(), "Deck:\r\n2 Tal-Ven\xB7s Hut\r\n1 X \xD7 Y\r\n");
     ASSERT_TRUE(OpenClipboard(nullptr));
     EXPECT_FALSE(OpenClipboard(nullptr)) << "already open";
     HANDLE h = GetClipboardData(CF_TEXT);
     ASSERT_NE(h, nullptr);
-    EXPECT_STREQ((const char *)GlobalLock(h), "Deck:\r\n2 Obi-Wan\xB7s Hut\r\n1 X \xD7 Y\r\n");
+    EXPECT_STREQ((const char *)GlobalLock(h), "Deck:\r\n2 Tal-Ven\xB7s Hut\r\n1 X \xD7 Y\r\n");
     GlobalUnlock(h);
     EXPECT_EQ(GetClipboardData(2), nullptr) << "only CF_TEXT";
     CloseClipboard();

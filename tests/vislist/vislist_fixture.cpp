@@ -30,16 +30,7 @@ std::string FixtureCode(const char *edits)
 
 void SetBuiltinSetList(void)
 {
-    static const char *const rows[] = {
-        "pPremiere", "UUnlimited Premiere", "aA New Hope", "AUnlimited A New Hope", "hHoth",
-        "HUnlimited Hoth", "dDagobah", "DUnlimited Dagobah", "cCloud City",
-        "CUnlimited Cloud City", "JJabba's Palace", "LUnlimited Jabba's Palace", "nAnthology",
-        "sSpecial Edition", "PEnhanced Premiere Pack", "iPremiere 2-Player", "EESB 2-Player",
-        "rRebel Leader", "jJedi Pack", "SOfficial Sealed Deck", "eEndor", "WUnlimited Endor",
-        "zDeath Star", "RUnlimited Death Star"};
-    memset(g_aSetList, 0, sizeof(g_aSetList));
-    for (size_t r = 0; r < sizeof(rows) / sizeof(rows[0]); r++)
-        snprintf(g_aSetList[r], SET_ROW_CHARS, "%s", rows[r]);
+    LoadBuiltinSetList();
 }
 
 void LoadFixtureCards(const std::vector<FixtureCard> &cards, int nMaxCards)

@@ -250,19 +250,19 @@ TEST(ReorderSlots, OnlyTheVisiblePartMoves)
 
 TEST(CombineWhiteBorder, MergesTwoAndThreeThenSplitsBack)
 {
-    LoadFixtureCards({Card("Luke ", "11=p"), Card("Luke ", "11=U 16=p"), Card("Han ", "11=p"),
-                      Card("Han ", "11=U 16=p"), Card("Han ", "11=i 16=p"), Card("Leia ", "11=U 16=p")});
+    LoadFixtureCards({Card("Kell ", "11=p"), Card("Kell ", "11=U 16=p"), Card("Dov ", "11=p"),
+                      Card("Dov ", "11=U 16=p"), Card("Dov ", "11=i 16=p"), Card("Mira ", "11=U 16=p")});
     const int qty[] = {2, 3, 1, 2, 4, 6};
     for (int i = 0; i < 6; i++)
         g_pSlots[i].nDeckQty = qty[i];
 
     g_fCombineWB = 1;
     EXPECT_EQ(CombineWhiteBorder(), 1);
-    EXPECT_EQ(VisibleNames(), (Names{"Luke ", "Han ", "Leia "}));
-    EXPECT_EQ(SlotOfName("Luke ")->nDeckQty, 5);
-    EXPECT_EQ(SlotOfName("Han ")->nDeckQty, 7);
-    EXPECT_EQ(SlotOfName("Leia ")->nDeckQty, 6);  /* a reprint without its first printing */
-    EXPECT_EQ(SlotOfName("Luke ", 1)->nDeckQty, 0);
+    EXPECT_EQ(VisibleNames(), (Names{"Kell ", "Dov ", "Mira "}));
+    EXPECT_EQ(SlotOfName("Kell ")->nDeckQty, 5);
+    EXPECT_EQ(SlotOfName("Dov ")->nDeckQty, 7);
+    EXPECT_EQ(SlotOfName("Mira ")->nDeckQty, 6);  /* a reprint without its first printing */
+    EXPECT_EQ(SlotOfName("Kell ", 1)->nDeckQty, 0);
 
     g_fCombineWB = 0;
     EXPECT_EQ(CombineWhiteBorder(), 1);
@@ -275,7 +275,7 @@ TEST(CombineWhiteBorder, MergesTwoAndThreeThenSplitsBack)
 
 TEST(CombineWhiteBorder, EditsWhileMergedReachTheKeptPrinting)
 {
-    LoadFixtureCards({Card("Luke ", "11=p"), Card("Luke ", "11=U 16=p")});
+    LoadFixtureCards({Card("Kell ", "11=p"), Card("Kell ", "11=U 16=p")});
     g_pSlots[0].nDeckQty = 2;
     g_pSlots[1].nDeckQty = 3;
     g_fCombineWB = 1;
@@ -284,14 +284,14 @@ TEST(CombineWhiteBorder, EditsWhileMergedReachTheKeptPrinting)
     g_pSlots[0].nOwnQty++;
     g_fCombineWB = 0;
     CombineWhiteBorder();
-    EXPECT_EQ(SlotOfName("Luke ")->nDeckQty, 3);
-    EXPECT_EQ(SlotOfName("Luke ", 1)->nDeckQty, 3);
+    EXPECT_EQ(SlotOfName("Kell ")->nDeckQty, 3);
+    EXPECT_EQ(SlotOfName("Kell ", 1)->nDeckQty, 3);
 }
 
 TEST(CombineWhiteBorder, NoPairsAndDifferentSidesOrNames)
 {
-    LoadFixtureCards({Card("Luke ", "11=p"), Card("Luke ", "11=U 16=p 12=d"), Card("Luke", "11=U 16=p"),
-                      Card("Luke ", "11=a")});
+    LoadFixtureCards({Card("Kell ", "11=p"), Card("Kell ", "11=U 16=p 12=d"), Card("Kell", "11=U 16=p"),
+                      Card("Kell ", "11=a")});
     g_fCombineWB = 1;
     EXPECT_EQ(CombineWhiteBorder(), 0);
     EXPECT_EQ(g_nVisible, 4);
@@ -299,7 +299,7 @@ TEST(CombineWhiteBorder, NoPairsAndDifferentSidesOrNames)
 
 TEST(CombineWhiteBorder, EmptyVisibleListChangesNothing)
 {
-    LoadFixtureCards({Card("Luke ", "11=p"), Card("Luke ", "11=U 16=p")});
+    LoadFixtureCards({Card("Kell ", "11=p"), Card("Kell ", "11=U 16=p")});
     g_pSlots[0].nDeckQty = 2;
     g_pSlots[1].nDeckQty = 3;
     g_pSlots[1].nOwnQty = 9;
@@ -318,17 +318,17 @@ TEST(CombineWhiteBorder, EmptyVisibleListChangesNothing)
 
 TEST(CombineWhiteBorder, SplitLeavesReprintsOfAnExcludedSideHidden)
 {
-    LoadFixtureCards({Card("Vader ", "11=p 12=d"), Card("Vader ", "11=U 16=p 12=d"),
-                      Card("Luke ", "11=p"), Card("Luke ", "11=U 16=p")});
+    LoadFixtureCards({Card("Skarn ", "11=p 12=d"), Card("Skarn ", "11=U 16=p 12=d"),
+                      Card("Kell ", "11=p"), Card("Kell ", "11=U 16=p")});
     g_pSlots[1].nDeckQty = 3;
     g_fCombineWB = 1;
     CombineWhiteBorder();
     g_fExDark = 1;
     g_fCombineWB = 0;
     CombineWhiteBorder();
-    EXPECT_EQ(VisibleNames(), (Names{"Vader ", "Luke ", "Luke "}));
-    EXPECT_EQ(SlotOfName("Vader ", 1)->nDeckQty, 3);
-    EXPECT_EQ(SlotOfName("Vader ", 1)->fVisible, 0);
+    EXPECT_EQ(VisibleNames(), (Names{"Skarn ", "Kell ", "Kell "}));
+    EXPECT_EQ(SlotOfName("Skarn ", 1)->nDeckQty, 3);
+    EXPECT_EQ(SlotOfName("Skarn ", 1)->fVisible, 0);
 }
 
 /* After an include, exactly the reprints a merge hid are hidden again: a reprint that follows
@@ -337,9 +337,9 @@ TEST(CombineWhiteBorder, SplitLeavesReprintsOfAnExcludedSideHidden)
  * and so does the kept printing that holds the merged count. */
 TEST(HideWhiteBorder, HidesTheReprintsAgainWithoutTouchingQuantities)
 {
-    LoadFixtureCards({Card("Luke ", "11=a"), Card("Luke ", "11=p"), Card("Luke ", "11=U 16=p"),
-                      Card("Han ", "11=a"), Card("Han ", "11=A 16=a")});
-    CardSlot *keptLuke = SlotOfName("Luke ", 1), *reprintLuke = SlotOfName("Luke ", 2);
+    LoadFixtureCards({Card("Kell ", "11=a"), Card("Kell ", "11=p"), Card("Kell ", "11=U 16=p"),
+                      Card("Dov ", "11=a"), Card("Dov ", "11=A 16=a")});
+    CardSlot *keptLuke = SlotOfName("Kell ", 1), *reprintLuke = SlotOfName("Kell ", 2);
     keptLuke->nDeckQty = 2;
     reprintLuke->nDeckQty = 3;
     g_fCombineWB = 1;
@@ -347,16 +347,16 @@ TEST(HideWhiteBorder, HidesTheReprintsAgainWithoutTouchingQuantities)
     IncludeCards(CODE_SIDE, '*');  /* as a side view or a deck open does */
     EXPECT_EQ(g_nVisible, 5);
     EXPECT_EQ(HideWhiteBorder(), 1);
-    EXPECT_EQ(VisibleNames(), (Names{"Luke ", "Luke ", "Han "}));
-    EXPECT_EQ(SlotOfName("Luke ", 0)->fVisible, 1);  /* another first printing stays */
-    keptLuke = SlotOfName("Luke ", 1);
-    reprintLuke = SlotOfName("Luke ", 2);
+    EXPECT_EQ(VisibleNames(), (Names{"Kell ", "Kell ", "Dov "}));
+    EXPECT_EQ(SlotOfName("Kell ", 0)->fVisible, 1);  /* another first printing stays */
+    keptLuke = SlotOfName("Kell ", 1);
+    reprintLuke = SlotOfName("Kell ", 2);
     EXPECT_EQ(keptLuke->fVisible, 1);
     EXPECT_EQ(keptLuke->nDeckQty, 5);
     EXPECT_EQ(keptLuke->nOwnQty, 2);
     EXPECT_EQ(reprintLuke->fVisible, 0);
     EXPECT_EQ(reprintLuke->nOwnQty, 3);
-    EXPECT_EQ(SlotOfName("Han ", 1)->fVisible, 0);
+    EXPECT_EQ(SlotOfName("Dov ", 1)->fVisible, 0);
     EXPECT_EQ(HideWhiteBorder(), 0);
 }
 
