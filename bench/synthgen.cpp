@@ -3,6 +3,7 @@
 #include "synthgen.h"
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -98,7 +99,7 @@ int WriteSyntheticSpoilers(const std::string &dir, int nFiles, int nPrintingsPer
     for (int f = 0; f < nFiles; f++) {
         char name[32];
         snprintf(name, sizeof name, "synth%03d.dat", f);
-        std::ofstream out(dir + "/" + name, std::ios::binary);
+        std::ofstream out(std::filesystem::path(dir) / name, std::ios::binary);
         out << "== synthetic set " << f << " ==\n";
         int left = nPrintingsPerFile;
         while (left > 0) {
@@ -117,9 +118,9 @@ int WriteSyntheticSpoilers(const std::string &dir, int nFiles, int nPrintingsPer
 
 int WriteSyntheticPriceGuide(const std::string &dir, int nth)
 {
-    std::ifstream in(dir + "/TARVO Cards.qv", std::ios::binary);
+    std::ifstream in(std::filesystem::path(dir) / "TARVO Cards.qv", std::ios::binary);
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::ofstream out(dir + "/TARVO Price Guide.qv", std::ios::binary);
+    std::ofstream out(std::filesystem::path(dir) / "TARVO Price Guide.qv", std::ios::binary);
     out << "Synthetic\n";
     int n = 0, card = 0;
     size_t p = 0;

@@ -70,10 +70,26 @@ static int WriteBuiltinSetList(const char *path)
     return FinishTempFile(fp, 1, szTemp, path);
 }
 
+/* Reads past the line break that comes next in fp, if one does (LF or CR LF). */
+static void SkipLineBreak(FILE *fp)
+{
+    int c = fgetc(fp);
+    if (c == '\r') {
+        int next = fgetc(fp);
+        if (next == '\n')
+            return;
+        if (next != EOF)
+            ungetc(next, fp);
+    }
+    if (c != '\n' && c != EOF)
+        ungetc(c, fp);
+}
+
 /* Reads up to 25 lines of the set list file into g_aSetList (see setlist.h).  A line
  * becomes an empty row at the end of the file, when it is shorter than 3 characters with
  * its line break, or when it starts outside "0" ... "z"; longer lines are cut at 28
- * characters and their rest is read as the next line. */
+ * characters and their rest is read as the next line (a line of exactly 28 characters is
+ * one row with its line break). */
 int ReadSetList(HWND hwnd)
 {
     char szPath[MAX_PATH + 32];
@@ -94,6 +110,17 @@ int ReadSetList(HWND hwnd)
         if (!fgets(line, sizeof line, fp))
             continue;
         size_t n = strlen(line);
+        /* a line of the full 28 characters keeps its line break: it must not read as an
+         * empty row of its own and push every later set one row down */
+        if (n == SET_LINE_MAX && line[n - 1] == '\r') {
+            int c = fgetc(fp);
+            if (c == '\n')
+                line[n - 1] = '\n';
+            else if (c != EOF)
+                ungetc(c, fp);
+        } else if (n == SET_LINE_MAX && line[n - 1] != '\n') {
+            SkipLineBreak(fp);
+        }
         /* a CR LF line end reads as LF, as a text-mode read gives it */
         if (n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n') {
             line[n - 2] = '\n';

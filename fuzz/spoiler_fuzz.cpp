@@ -3,6 +3,7 @@
  * loads. */
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include "fuzz_support.h"
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int status = LoadCardDatabase(NULL);
     if (status != CARDDATA_OK && status != CARDDATA_MAXLIST)
         abort();
-    std::ifstream in(FuzzFolder() + "/" CARD_DATA_FILE_NAME, std::ios::binary);
+    std::ifstream in(std::filesystem::path(FuzzFolder()) / CARD_DATA_FILE_NAME, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     std::string file = ss.str();

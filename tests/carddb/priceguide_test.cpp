@@ -144,9 +144,26 @@ TEST_F(PriceGuideTest, FailedSaveKeepsTheOldFileAndSaysSo)
     std::filesystem::remove(dir / PRICE_GUIDE_FILE_NAME);
     /* something that cannot be replaced by a file stands at the guide's name */
     std::filesystem::create_directory(dir / PRICE_GUIDE_FILE_NAME);
-    Put(std::string(PRICE_GUIDE_FILE_NAME) + "/keep", "x");
+    Put((std::filesystem::path(PRICE_GUIDE_FILE_NAME) / "keep").string(), "x");
     g_pCards[0].flValue = 1;
     EXPECT_EQ(SavePriceGuide(), 0);
-    EXPECT_EQ(Get(std::string(PRICE_GUIDE_FILE_NAME) + "/keep"), "x");
+    EXPECT_EQ(Get((std::filesystem::path(PRICE_GUIDE_FILE_NAME) / "keep").string()), "x");
     EXPECT_FALSE(Exists(std::string(PRICE_GUIDE_FILE_NAME) + ".tmp"));
+}
+
+TEST_F(PriceGuideTest, ReleasingSavesOnlyChangedValues)
+{
+    const std::string file = "d\nMoro;d;p;2\nENDCARDS\ns";
+    Put(PRICE_GUIDE_FILE_NAME, file);
+    ASSERT_EQ(Load(), CARDDATA_OK);
+    SetCardValue(0, "3.5");
+    FreeCardData();                              /* nothing marked as changed */
+    EXPECT_EQ(Get(PRICE_GUIDE_FILE_NAME), file);
+
+    ASSERT_EQ(Load(), CARDDATA_OK);
+    SetCardValue(0, "3.5");
+    g_fValuesChanged = 1;
+    FreeCardData();
+    EXPECT_EQ(Get(PRICE_GUIDE_FILE_NAME), "d\nKell Ardan;l;p;3.5\nMoro;d;p;2\nENDCARDS\ns");
+    EXPECT_EQ(g_fValuesChanged, 1);              /* kept after saving */
 }

@@ -63,11 +63,26 @@ TEST_F(CardDbTest, SetListThatCannotBeCreatedStopsTheProgram)
     EXPECT_EQ(QvMessageBoxLog()[0].type & 0xF, (UINT)MB_OK);
 }
 
-TEST_F(CardDbTest, SetListWithCrLfLineEndsReadsLikeLf)
+TEST_F(CardDbTest, SetListLineEndsKeepRowNumbers)
 {
-    Put(SET_LIST_FILE_NAME, "pPremiere\r\np\r\nhHoth\r\n");
+    const std::string full = "qA name of exactly 28 chars.";     /* the longest line allowed */
+    const std::string almost = full.substr(0, 27);
+    ASSERT_EQ(full.size(), 28u);
+    struct Case { const char *what; std::string file; } cases[] = {
+        {"LF", "pPremiere\n" + full + "\np\nhHoth\n"},
+        {"CR LF", "pPremiere\r\n" + full + "\r\np\r\nhHoth\r\n"},
+    };
+    for (const Case &c : cases) {
+        Put(SET_LIST_FILE_NAME, c.file);
+        ASSERT_EQ(ReadSetList(NULL), 1);
+        EXPECT_STREQ(g_aSetList[0], "pPremiere") << c.what;
+        EXPECT_EQ(g_aSetList[1], full) << c.what;
+        EXPECT_STREQ(g_aSetList[2], "") << c.what;     /* "p" and its line end: too short */
+        EXPECT_STREQ(g_aSetList[3], "hHoth") << c.what;
+    }
+    /* 27 characters and CR LF fill the buffer up to the CR */
+    Put(SET_LIST_FILE_NAME, almost + "\r\nhHoth\r\n");
     ASSERT_EQ(ReadSetList(NULL), 1);
-    EXPECT_STREQ(g_aSetList[0], "pPremiere");
-    EXPECT_STREQ(g_aSetList[1], "");        /* "p" and its line end: too short */
-    EXPECT_STREQ(g_aSetList[2], "hHoth");
+    EXPECT_EQ(g_aSetList[0], almost);
+    EXPECT_STREQ(g_aSetList[1], "hHoth");
 }
