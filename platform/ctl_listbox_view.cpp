@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include "ctl_listbox_p.h"
+#include "widgets_p.h"
 
 /* The widget of list box w: a scroll bar with WS_VSCROLL (always shown with
  * LBS_DISABLENOSCROLL, else only when the rows do not fit), a frame with WS_BORDER or
@@ -194,27 +195,6 @@ void QvListBoxWidget::paintEvent(QPaintEvent *e)
 
 /* ---- Qt's mouse events become the list box's messages -------------------------------- */
 
-/* The MK_ flags of a mouse message. */
-static WPARAM MouseKeys(Qt::MouseButtons b, Qt::KeyboardModifiers m)
-{
-    WPARAM k = 0;
-    if (b & Qt::LeftButton)
-        k |= MK_LBUTTON;
-    if (b & Qt::RightButton)
-        k |= MK_RBUTTON;
-    if (m & Qt::ShiftModifier)
-        k |= MK_SHIFT;
-    if (m & Qt::ControlModifier)
-        k |= MK_CONTROL;
-    return k;
-}
-
-/* Client coordinates packed as a mouse message's lParam. */
-static LPARAM MousePos(QMouseEvent *e)
-{
-    QPoint p = e->position().toPoint();
-    return MAKELPARAM((WORD)(short)p.x(), (WORD)(short)p.y());
-}
 
 /* Whether the list and every window above it are alive and enabled. */
 static bool InputAllowed(QvWnd *w)
@@ -229,14 +209,14 @@ static bool InputAllowed(QvWnd *w)
 void QvListBoxWidget::mousePressEvent(QMouseEvent *e)
 {
     if (InputAllowed(lb.wnd) && e->button() == Qt::LeftButton)
-        QvPostInput(QvH(lb.wnd), WM_LBUTTONDOWN, MouseKeys(e->buttons(), e->modifiers()), MousePos(e));
+        QvPostInput(QvH(lb.wnd), WM_LBUTTONDOWN, QvMouseKeys(e->buttons(), e->modifiers()), QvMousePos(e));
 }
 
 /* The class has CS_DBLCLKS, as the system's list box class does. */
 void QvListBoxWidget::mouseDoubleClickEvent(QMouseEvent *e)
 {
     if (InputAllowed(lb.wnd) && e->button() == Qt::LeftButton)
-        QvPostInput(QvH(lb.wnd), WM_LBUTTONDBLCLK, MouseKeys(e->buttons(), e->modifiers()), MousePos(e));
+        QvPostInput(QvH(lb.wnd), WM_LBUTTONDBLCLK, QvMouseKeys(e->buttons(), e->modifiers()), QvMousePos(e));
 }
 
 /* Moves with the left button held: WM_MOUSEMOVE (moves without a button do nothing in a
@@ -244,14 +224,14 @@ void QvListBoxWidget::mouseDoubleClickEvent(QMouseEvent *e)
 void QvListBoxWidget::mouseMoveEvent(QMouseEvent *e)
 {
     if (InputAllowed(lb.wnd) && (e->buttons() & Qt::LeftButton))
-        QvPostInput(QvH(lb.wnd), WM_MOUSEMOVE, MouseKeys(e->buttons(), e->modifiers()), MousePos(e));
+        QvPostInput(QvH(lb.wnd), WM_MOUSEMOVE, QvMouseKeys(e->buttons(), e->modifiers()), QvMousePos(e));
 }
 
 /* The left button comes up: WM_LBUTTONUP. */
 void QvListBoxWidget::mouseReleaseEvent(QMouseEvent *e)
 {
     if (InputAllowed(lb.wnd) && e->button() == Qt::LeftButton)
-        QvPostInput(QvH(lb.wnd), WM_LBUTTONUP, MouseKeys(e->buttons(), e->modifiers()), MousePos(e));
+        QvPostInput(QvH(lb.wnd), WM_LBUTTONUP, QvMouseKeys(e->buttons(), e->modifiers()), QvMousePos(e));
 }
 
 /* The wheel scrolls the list under the pointer (screen coordinates in lParam), as Windows
@@ -263,6 +243,6 @@ void QvListBoxWidget::wheelEvent(QWheelEvent *e)
         return;
     QPoint g = e->globalPosition().toPoint();
     int delta = e->angleDelta().y();
-    QvPostInput(QvH(lb.wnd), WM_MOUSEWHEEL, MAKEWPARAM(MouseKeys(e->buttons(), e->modifiers()), (short)delta),
+    QvPostInput(QvH(lb.wnd), WM_MOUSEWHEEL, MAKEWPARAM(QvMouseKeys(e->buttons(), e->modifiers()), (short)delta),
                 MAKELPARAM((WORD)(short)g.x(), (WORD)(short)g.y()));
 }

@@ -11,6 +11,22 @@ double QvFontAveWidth(const QFont &f, QPaintDevice *dev);
 
 static QFont DcFont(QvDC *d) { return QvFontOf((HFONT)d->st.font); }
 
+/* Records a fill, frame, rectangle or line of a DC when the drawing record is on. */
+static void RecordShape(QvDC *d, QvDrawKind kind, const RECT &rc, COLORREF color)
+{
+    if (!g_qvRecording)
+        return;
+    QvDrawOp op{};
+    op.kind = kind;
+    op.hwnd = d->wnd ? QvH(d->wnd) : nullptr;
+    op.rc = rc;
+    op.color = color;
+    op.imageList = -1;
+    if (kind == QV_DRAW_LINE)
+        op.x = rc.right, op.y = rc.bottom;
+    QvRecord(op);
+}
+
 static void RecordText(QvDC *d, int x, int y, const QRect &cell, const std::string &text)
 {
     if (!g_qvRecording)
@@ -122,15 +138,8 @@ BOOL ExtTextOutA(HDC h, int x, int y, UINT opt, const RECT *rc, LPCSTR s, UINT c
     d->st.cur = cur;
     if (clipped)
         d->painter->restore();
-    if (g_qvRecording && (opt & ETO_OPAQUE) && rc) {
-        QvDrawOp op{};
-        op.kind = QV_DRAW_FILL;
-        op.hwnd = d->wnd ? QvH(d->wnd) : nullptr;
-        op.rc = *rc;
-        op.color = d->st.bk;
-        op.imageList = -1;
-        QvRecord(op);
-    }
+    if ((opt & ETO_OPAQUE) && rc)
+        RecordShape(d, QV_DRAW_FILL, *rc, d->st.bk);
     RecordText(d, x, y, cell, bytes);
     return TRUE;
 }
@@ -293,15 +302,7 @@ int FillRect(HDC h, const RECT *rc, HBRUSH hbr)
         QvApplyState(d);
         d->painter->fillRect(QRect(rc->left, rc->top, rc->right - rc->left, rc->bottom - rc->top), col);
     }
-    if (g_qvRecording) {
-        QvDrawOp op{};
-        op.kind = QV_DRAW_FILL;
-        op.hwnd = d->wnd ? QvH(d->wnd) : nullptr;
-        op.rc = *rc;
-        op.color = ref;
-        op.imageList = -1;
-        QvRecord(op);
-    }
+    RecordShape(d, QV_DRAW_FILL, *rc, ref);
     return 1;
 }
 
@@ -321,15 +322,7 @@ int FrameRect(HDC h, const RECT *rc, HBRUSH hbr)
         d->painter->fillRect(QRect(r.left(), r.top(), 1, r.height()), col);
         d->painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), col);
     }
-    if (g_qvRecording) {
-        QvDrawOp op{};
-        op.kind = QV_DRAW_RECT;
-        op.hwnd = d->wnd ? QvH(d->wnd) : nullptr;
-        op.rc = *rc;
-        op.color = ref;
-        op.imageList = -1;
-        QvRecord(op);
-    }
+    RecordShape(d, QV_DRAW_RECT, *rc, ref);
     return 1;
 }
 
@@ -358,16 +351,8 @@ BOOL Rectangle(HDC h, int l, int t, int r, int b)
         d->painter->setBrush(Qt::NoBrush);
         d->painter->drawRect(QRect(l, t, r - l - 1, b - t - 1));
     }
-    if (g_qvRecording) {
-        QvDrawOp op{};
-        op.kind = QV_DRAW_RECT;
-        op.hwnd = d->wnd ? QvH(d->wnd) : nullptr;
-        op.rc = {l, t, r, b};
-        QvGdiObj *p = QvG(d->st.pen);
-        op.color = p ? p->color : 0;
-        op.imageList = -1;
-        QvRecord(op);
-    }
+    QvGdiObj *pen = QvG(d->st.pen);
+    RecordShape(d, QV_DRAW_RECT, RECT{l, t, r, b}, pen ? pen->color : 0);
     return TRUE;
 }
 
@@ -395,17 +380,8 @@ BOOL LineTo(HDC h, int x, int y)
         d->painter->setPen(DcPen(d));
         d->painter->drawLine(from, QPoint(x, y));
     }
-    if (g_qvRecording) {
-        QvDrawOp op{};
-        op.kind = QV_DRAW_LINE;
-        op.hwnd = d->wnd ? QvH(d->wnd) : nullptr;
-        op.x = x, op.y = y;
-        op.rc = {from.x(), from.y(), x, y};
-        QvGdiObj *p = QvG(d->st.pen);
-        op.color = p ? p->color : 0;
-        op.imageList = -1;
-        QvRecord(op);
-    }
+    QvGdiObj *pen = QvG(d->st.pen);
+    RecordShape(d, QV_DRAW_LINE, RECT{from.x(), from.y(), x, y}, pen ? pen->color : 0);
     d->st.cur = QPoint(x, y);
     return TRUE;
 }

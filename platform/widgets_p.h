@@ -7,6 +7,12 @@
 #include <QWidget>
 #include "layer_p.h"
 
+class QMouseEvent;
+
+/* The MK_ flags and the packed client position of a mouse message, from a Qt mouse event. */
+WPARAM QvMouseKeys(Qt::MouseButtons b, Qt::KeyboardModifiers m);
+LPARAM QvMousePos(QMouseEvent *e);
+
 class QvFrameWidget : public QWidget {
 public:
     QvFrameWidget(QvWnd *w, QWidget *ownerFrame);

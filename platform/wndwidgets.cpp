@@ -93,7 +93,8 @@ void QvClientWidget::resizeEvent(QResizeEvent *)
         QvInvalidate(wnd, QRect(), true);
 }
 
-static WPARAM MouseKeys(Qt::MouseButtons b, Qt::KeyboardModifiers m)
+/* The MK_ flags of a mouse message for Qt's buttons and modifiers. */
+WPARAM QvMouseKeys(Qt::MouseButtons b, Qt::KeyboardModifiers m)
 {
     WPARAM k = 0;
     if (b & Qt::LeftButton)
@@ -107,7 +108,8 @@ static WPARAM MouseKeys(Qt::MouseButtons b, Qt::KeyboardModifiers m)
     return k;
 }
 
-static LPARAM MousePos(QMouseEvent *e)
+/* A mouse event's client coordinates packed as a mouse message's lParam. */
+LPARAM QvMousePos(QMouseEvent *e)
 {
     QPoint p = e->position().toPoint();
     return MAKELPARAM(p.x(), p.y());
@@ -129,7 +131,7 @@ void QvClientWidget::mousePressEvent(QMouseEvent *e)
         SetFocus(QvH(wnd));
     UINT msg = e->button() == Qt::RightButton ? WM_RBUTTONDOWN : e->button() == Qt::LeftButton ? WM_LBUTTONDOWN : 0;
     if (msg)
-        QvPostInput(QvH(wnd), msg, MouseKeys(e->buttons(), e->modifiers()), MousePos(e));
+        QvPostInput(QvH(wnd), msg, QvMouseKeys(e->buttons(), e->modifiers()), QvMousePos(e));
 }
 
 void QvClientWidget::mouseReleaseEvent(QMouseEvent *e)
@@ -138,7 +140,7 @@ void QvClientWidget::mouseReleaseEvent(QMouseEvent *e)
         return;
     UINT msg = e->button() == Qt::RightButton ? WM_RBUTTONUP : e->button() == Qt::LeftButton ? WM_LBUTTONUP : 0;
     if (msg)
-        QvPostInput(QvH(wnd), msg, MouseKeys(e->buttons(), e->modifiers()), MousePos(e));
+        QvPostInput(QvH(wnd), msg, QvMouseKeys(e->buttons(), e->modifiers()), QvMousePos(e));
 }
 
 /* A double click is WM_xBUTTONDBLCLK only for classes with CS_DBLCLKS; otherwise Windows
@@ -154,14 +156,14 @@ void QvClientWidget::mouseDoubleClickEvent(QMouseEvent *e)
     else if (e->button() == Qt::RightButton)
         msg = dbl ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN;
     if (msg)
-        QvPostInput(QvH(wnd), msg, MouseKeys(e->buttons(), e->modifiers()), MousePos(e));
+        QvPostInput(QvH(wnd), msg, QvMouseKeys(e->buttons(), e->modifiers()), QvMousePos(e));
 }
 
 void QvClientWidget::mouseMoveEvent(QMouseEvent *e)
 {
     if (!InputAllowed(wnd))
         return;
-    QvPostInput(QvH(wnd), WM_MOUSEMOVE, MouseKeys(e->buttons(), e->modifiers()), MousePos(e));
+    QvPostInput(QvH(wnd), WM_MOUSEMOVE, QvMouseKeys(e->buttons(), e->modifiers()), QvMousePos(e));
 }
 
 /* WM_MOUSEWHEEL goes to the focus window with screen coordinates. */
@@ -172,6 +174,6 @@ void QvClientWidget::wheelEvent(QWheelEvent *e)
     QPoint g = e->globalPosition().toPoint();
     int delta = e->angleDelta().y();
     QvWnd *target = g_qvFocus ? g_qvFocus : wnd;
-    QvPostInput(QvH(target), WM_MOUSEWHEEL, MAKEWPARAM(MouseKeys(e->buttons(), e->modifiers()), (short)delta),
+    QvPostInput(QvH(target), WM_MOUSEWHEEL, MAKEWPARAM(QvMouseKeys(e->buttons(), e->modifiers()), (short)delta),
                 MAKELPARAM(g.x(), g.y()));
 }
