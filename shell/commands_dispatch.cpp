@@ -5,10 +5,11 @@
 #include "win32.h"
 #include "shell/globals.h"
 #include "shell/commands.h"
+#include "decks/deckfiles.h"
 
 /* Runs menu or accelerator command id for the main window hwnd.  Each group handles its
  * own commands.  The commands of windows and dialogs that are not part of the program yet
- * (New, Open, Open Binder, Save, Save As, Print Deck, Jump to Name, Find, Send Stats, Test
+ * (Print Deck, Jump to Name, Find, Send Stats, Test
  * Draw, Brainiac, Mass Add/Remove, Want List, Exclude, Include, Define Custom sort, About)
  * and every unknown number do nothing and return 0, as the default window procedure does
  * for WM_COMMAND.  Returns the command's result for the main window to return. */
@@ -18,7 +19,10 @@ LRESULT OnMenuCommand(HWND hwnd, int id, int notifyCode)
     if (OnViewCommand(hwnd, id) || OnSortCommand(hwnd, id) || OnStatsCommand(hwnd, id) ||
         OnToolsCommand(hwnd, id))
         return 0;       /* none of the groups' commands reports a result */
-    /* Commands that report a result (Save, Save As) are dispatched here by number. */
+    /* The File commands; Save and Save As report 1 saved, 0 not. */
+    LRESULT result = 0;
+    if (OnFileCommand(hwnd, id, &result))
+        return result;
     return 0;
 }
 

@@ -1,0 +1,179 @@
+/* deckfile_cmds.cpp - the File menu's deck commands: New (all, light, dark), Open, Open
+ * Binder, Save and Save As, with the save prompt, the wait cursor and the file messages. */
+#include "decks/deckfiles.h"
+
+#include <cstring>
+
+#include "resource.h"
+#include "analysis/deckinfo.h"
+#include "carddb/carddata.h"
+#include "carddb/cardtable.h"
+#include "carddb/vislist.h"
+#include "decks/deckfile_state.h"
+#include "shell/cardlist.h"
+#include "shell/commands.h"
+#include "shell/globals.h"
+
+/* Lets the three windows finish pending painting before a long read. */
+static void FinishPainting(HWND hwndMain)
+{
+    UpdateWindow(hwndMain);
+    if (g_hCardInfo)
+        UpdateWindow(g_hCardInfo);
+    if (g_hDeckInfo)
+        UpdateWindow(g_hDeckInfo);
+}
+
+/* File > New (id: IDM_FILE_NEW_ALL, _LIGHT or _DARK).  After the save prompt (Cancel ends
+ * it) the deck becomes untitled and unmodified, the card table is read again (every
+ * quantity 0), the notes are emptied, the other side's cards are hidden for a one-side deck,
+ * reprints are combined while combining is on, and the windows are brought up to date. */
+void NewDeck(HWND hwndMain, int id)
+{
+    if (g_bDeckModified && AskSaveChanges(hwndMain, g_szDeckTitle) == IDCANCEL)
+        return;
+    g_szDeckPath[0] = '\0';
+    g_szDeckTitle[0] = '\0';
+    SetDeckTitle(hwndMain, g_szDeckTitle);
+    g_bDeckModified = 0;
+
+    ReloadCardDatabase();
+    SetDeckNotesFromFile("", 0);
+    if (id == IDM_FILE_NEW_LIGHT) {
+        ExcludeCards(CODE_SIDE, 'd', 0);
+        g_fExLight = 0;
+        g_fExDark = 1;
+    } else if (id == IDM_FILE_NEW_DARK) {
+        ExcludeCards(CODE_SIDE, 'l', 0);
+        g_fExLight = 1;
+        g_fExDark = 0;
+    } else {
+        g_fExLight = 0;
+        g_fExDark = 0;
+    }
+    if (g_fCombineWB == 1)
+        CombineWhiteBorder();
+    CheckSideMenu(hwndMain);
+    SetListScrollRange(hwndMain);
+    SortCardList(g_szSortKey);
+    RefreshDeckInfo(g_hDeckInfo);
+    InvalidateRect(hwndMain, NULL, TRUE);
+    UpdateCardInfo(hwndMain);   /* the selected slot holds another card now */
+}
+
+/* File > Open.  After the save prompt (Cancel ends it) the chosen deck file is read; a file
+ * that cannot be read is reported and leaves the deck untitled with its quantities.  The
+ * deck is then unmodified.  Cancelling the dialog leaves the deck, its title and its
+ * modified flag as they were, so unsaved changes are still asked about later. */
+void OpenDeck(HWND hwndMain)
+{
+    if (g_bDeckModified && AskSaveChanges(hwndMain, g_szDeckTitle) == IDCANCEL)
+        return;
+    char path[DECK_PATH_MAX + 1];
+    char title[DECK_TITLE_MAX + 1];
+    strcpy(path, g_szDeckPath);
+    strcpy(title, g_szDeckTitle);
+    if (!ChooseDeckToOpen(hwndMain, path, title))
+        return;
+    strcpy(g_szDeckPath, path);
+    strcpy(g_szDeckTitle, title);
+
+    HCURSOR hcurPrev = BeginWaitCursor();
+    FinishPainting(hwndMain);
+    if (ReadDeckFile(hwndMain, g_szDeckPath)) {
+        SetListScrollRange(hwndMain);
+        RefreshDeckInfo(g_hDeckInfo);
+        InvalidateRect(hwndMain, NULL, TRUE);
+        UpdateCardInfo(hwndMain);
+    } else {
+        ShowFileMessage(hwndMain, "Could not read file %s!", g_szDeckTitle);
+        g_szDeckPath[0] = '\0';
+        g_szDeckTitle[0] = '\0';
+    }
+    EndWaitCursor(hcurPrev);
+    SetDeckTitle(hwndMain, g_szDeckTitle);
+    g_bDeckModified = 0;
+}
+
+/* File > Open Binder: reads the chosen file into the binder quantities and shows their
+ * column; the deck's file, title and modified flag stay as they are. */
+void OpenBinder(HWND hwndMain)
+{
+    if (!ChooseDeckToOpen(hwndMain, g_szBinderPath, g_szBinderTitle))
+        return;
+    HCURSOR hcurPrev = BeginWaitCursor();
+    FinishPainting(hwndMain);
+    if (ReadBinderFile(g_szBinderPath)) {
+        g_fShowBinderQty = 1;
+        HMENU hMenu = GetMenu(hwndMain) ? GetMenu(hwndMain) : g_hMenu;
+        CheckMenuItem(hMenu, IDM_VIEW_BINDERQTY, MF_BYCOMMAND | MF_CHECKED);
+        InvalidateRect(hwndMain, NULL, TRUE);
+    } else {
+        ShowFileMessage(hwndMain, "Could not read file %s!", g_szBinderTitle);
+    }
+    EndWaitCursor(hcurPrev);
+}
+
+/* Writes the deck to its file and settles the modified flag; reports a failed write.
+ * Returns 1 when saved. */
+static int WriteCurrentDeck(HWND hwndMain)
+{
+    if (WriteDeckFile(g_szDeckPath)) {
+        g_bDeckModified = 0;
+        return 1;
+    }
+    ShowFileMessage(hwndMain, "Could not write file %s!", g_szDeckTitle);
+    return 0;
+}
+
+/* File > Save: writes to the deck's file, or asks for one first (Save As) when the deck
+ * has none.  Returns 1 when saved, 0 otherwise (the deck stays modified). */
+int SaveDeck(HWND hwndMain)
+{
+    if (g_szDeckPath[0] == '\0')
+        return SaveDeckAs(hwndMain);
+    return WriteCurrentDeck(hwndMain);
+}
+
+/* File > Save As: the chosen file becomes the deck's file and title, then the deck is
+ * written to it.  Returns 1 when saved, 0 when cancelled (nothing changed) or not written. */
+int SaveDeckAs(HWND hwndMain)
+{
+    char path[DECK_PATH_MAX + 1];
+    char title[DECK_TITLE_MAX + 1];
+    strcpy(path, g_szDeckPath);
+    strcpy(title, g_szDeckTitle);
+    if (!ChooseDeckToSave(hwndMain, path, title))
+        return 0;
+    strcpy(g_szDeckPath, path);
+    strcpy(g_szDeckTitle, title);
+    SetDeckTitle(hwndMain, g_szDeckTitle);
+    return WriteCurrentDeck(hwndMain);
+}
+
+/* Runs File menu command id (see deckfiles.h). */
+int OnFileCommand(HWND hwndMain, int id, LRESULT *pResult)
+{
+    *pResult = 0;
+    switch (id) {
+    case IDM_FILE_NEW_ALL:
+    case IDM_FILE_NEW_LIGHT:
+    case IDM_FILE_NEW_DARK:
+        NewDeck(hwndMain, id);
+        return 1;
+    case IDM_FILE_OPEN:
+        OpenDeck(hwndMain);
+        return 1;
+    case IDM_FILE_OPENBINDER:
+        OpenBinder(hwndMain);
+        return 1;
+    case IDM_FILE_SAVE:
+        *pResult = SaveDeck(hwndMain);
+        return 1;
+    case IDM_FILE_SAVEAS:
+        *pResult = SaveDeckAs(hwndMain);
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,124 @@
+/* deckfile_write.cpp - writing a deck file safely (a temporary file renamed over the old
+ * one), and the Open and Save As dialogs for deck files with their ".dec" correction. */
+#include "decks/deckfiles.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "carddb/carddata.h"
+#include "carddb/cardtable.h"
+#include "carddb/decknames.h"
+#include "decks/deckfile_state.h"
+#include "shell/globals.h"
+
+/* Writes s to fp with every LF written as CR LF, as a text-mode file stores line breaks.
+ * Returns 1 when every byte was written. */
+static int WriteTextMode(FILE *fp, const char *s, size_t n)
+{
+    size_t start = 0;
+    for (size_t i = 0; i < n; i++) {
+        if (s[i] != '\n')
+            continue;
+        if (fwrite(s + start, 1, i - start, fp) != i - start || fwrite("\r\n", 1, 2, fp) != 2)
+            return 0;
+        start = i + 1;
+    }
+    return fwrite(s + start, 1, n - start, fp) == n - start;
+}
+
+/* Writes the deck to path (see deckfiles.h): the header with the combine and side items,
+ * one line per slot, visible or hidden, with a deck or own quantity, ENDCARDS, then the
+ * whole notes without CRs and with no line break added.  The old file is replaced only
+ * when everything was written and closed. */
+int WriteDeckFile(const char *path)
+{
+    char tempPath[DECK_PATH_MAX + 64];
+    FILE *fp = CreateTempFile(tempPath, sizeof tempPath, path, "wb");
+    if (fp == NULL)
+        return 0;
+
+    std::string out = DECK_HEADER_PREFIX;
+    out += g_fCombineWB ? "TRUE" : "FALSE";
+    if (g_fExLight == 1)
+        out += ";SIDEEXC=l";
+    else if (g_fExDark == 1)
+        out += ";SIDEEXC=d";
+    out += '\n';
+
+    int fOk = 1;
+    char name[DECK_NAME_MAX];
+    char qty[64];
+    for (int k = 0; k < g_nCards && fOk; k++) {
+        const CardSlot &s = g_pSlots[k];
+        if (s.nDeckQty == 0 && s.nOwnQty == 0)
+            continue;
+        const char *code = g_pCards[s.iCard].pszCode;
+        GetDeckName(s.iCard, name, sizeof name);
+        out += name;
+        snprintf(qty, sizeof qty, ";%c;%c;%d;0;%d\n", code[CODE_SIDE], code[CODE_SET],
+                 s.nDeckQty, s.nOwnQty);
+        out += qty;
+        if (out.size() >= 65536) {
+            fOk = WriteTextMode(fp, out.data(), out.size());
+            out.clear();
+        }
+    }
+    out += DECK_END_CARDS "\n";
+    out += GetDeckNotesForFile();
+    if (fOk)
+        fOk = WriteTextMode(fp, out.data(), out.size());
+    return FinishTempFile(fp, fOk, tempPath, path);
+}
+
+/* Rewrites a name ending in ".dec" (any case) to end in ".deck"; a name without "." or
+ * whose last "." starts anything else is left alone, as is one that would not fit. */
+int FixDeckExtension(char *pszName, size_t cchBuf)
+{
+    char *dot = strrchr(pszName, '.');
+    if (dot == NULL || strlen(dot) != 4)
+        return 0;
+    static const char kDec[] = ".dec";
+    for (int i = 0; i < 4; i++) {
+        char c = dot[i];
+        if (c >= 'A' && c <= 'Z')
+            c = (char)(c - 'A' + 'a');
+        if (c != kDec[i])
+            return 0;
+    }
+    size_t len = strlen(pszName);
+    if (len + 2 > cchBuf)
+        return 0;
+    strcpy(dot, ".deck");
+    return 1;
+}
+
+/* Runs the open (fSave 0) or save dialog on g_ofnDeck with path as the initial name and the
+ * given flags; on a choice fixes ".dec" in path and title.  Returns 1 when chosen. */
+static int ChooseDeckFile(HWND hwndMain, char *path, char *title, int fSave)
+{
+    g_ofnDeck.hwndOwner = hwndMain;
+    g_ofnDeck.lpstrFile = path;
+    g_ofnDeck.nMaxFile = DECK_PATH_MAX;
+    g_ofnDeck.lpstrFileTitle = title;
+    g_ofnDeck.nMaxFileTitle = DECK_TITLE_MAX;
+    g_ofnDeck.Flags = OFN_HIDEREADONLY | (fSave ? OFN_OVERWRITEPROMPT : 0);
+    BOOL fChosen = fSave ? GetSaveFileNameA(&g_ofnDeck) : GetOpenFileNameA(&g_ofnDeck);
+    if (!fChosen)
+        return 0;
+    FixDeckExtension(path, DECK_PATH_MAX + 1);
+    FixDeckExtension(title, DECK_TITLE_MAX + 1);
+    return 1;
+}
+
+/* The Open dialog for a deck or binder file (see deckfiles.h). */
+int ChooseDeckToOpen(HWND hwndMain, char *path, char *title)
+{
+    return ChooseDeckFile(hwndMain, path, title, 0);
+}
+
+/* The Save As dialog for a deck file, asking before overwriting (see deckfiles.h). */
+int ChooseDeckToSave(HWND hwndMain, char *path, char *title)
+{
+    return ChooseDeckFile(hwndMain, path, title, 1);
+}

@@ -1,0 +1,64 @@
+/* deckfiles.h - deck and binder files: reading a deck file into the slots, the settings
+ * and the deck notes, writing it back safely, reading a binder file into the binder
+ * quantities, the file dialogs for deck files, and the File menu commands built on them. */
+#ifndef QV_DECKS_DECKFILES_H
+#define QV_DECKS_DECKFILES_H
+
+#include <cstddef>
+#include <string>
+
+#include "win32.h"
+
+/* Header written on line 1 of every deck file, before the COMBINE value. */
+#define DECK_HEADER_PREFIX "GAME=tarvo;CREATORNAME=QUORVALIN;CREATORVERSION=3.21;VERSION=2.000.1;COMBINE="
+/* The line that ends the card lines; the deck notes follow it. */
+#define DECK_END_CARDS "ENDCARDS"
+/* Card lines and the header are handled in pieces of at most this many characters. */
+#define DECK_LINE_MAX 4095
+
+/* Reads deck file path: every card visible again, deck and own quantities from the card
+ * lines, the combine and side settings from the header (with their check marks), the notes
+ * into the Deck Information notes control.  Returns 1 when the file was read, 0 when it
+ * could not be opened (then nothing has changed). */
+int ReadDeckFile(HWND hwndMain, const char *path);
+
+/* Writes the deck to path through a temporary file in the same folder that replaces the old
+ * file only when every write succeeded.  Returns 1 when the file is in place, 0 when it
+ * could not be written (the old file, if any, is left whole). */
+int WriteDeckFile(const char *path);
+
+/* Reads binder file path into the binder quantities of the visible slots (first line
+ * skipped, reading stops at ENDCARDS).  Returns 1, or 0 when it cannot be opened (then
+ * nothing has changed). */
+int ReadBinderFile(const char *path);
+
+/* The deck notes as a deck file stores them: the notes control's text whole, every CR
+ * removed.  Empty when there is no Deck Information dialog. */
+std::string GetDeckNotesForFile(void);
+/* Puts notes read from a file into the notes control, each LF made CR LF for the control
+ * (a CR LF pair stays one line break). */
+void SetDeckNotesFromFile(const char *pszNotes, size_t cchNotes);
+
+/* Rewrites a name ending in ".dec" (any case) to end in ".deck", within cchBuf bytes.
+ * Returns 1 when it changed the name. */
+int FixDeckExtension(char *pszName, size_t cchBuf);
+
+/* The deck file dialogs on g_ofnDeck.  path (DECK_PATH_MAX + 1 bytes) holds the initial
+ * name and receives the chosen path; title (DECK_TITLE_MAX + 1 bytes) the file title;
+ * ".dec" becomes ".deck" in both.  Nonzero when a file was chosen, 0 when cancelled. */
+int ChooseDeckToOpen(HWND hwndMain, char *path, char *title);
+int ChooseDeckToSave(HWND hwndMain, char *path, char *title);
+
+/* File menu: New All/Light/Dark, Open, Open Binder, Save, Save As.  Returns 1 when id is
+ * one of them and *pResult the command's result (Save and Save As: 1 saved, 0 not; the
+ * others 0); 0 for any other id. */
+int OnFileCommand(HWND hwndMain, int id, LRESULT *pResult);
+
+/* The single commands, for the dispatcher and tests. */
+void NewDeck(HWND hwndMain, int id);
+void OpenDeck(HWND hwndMain);
+void OpenBinder(HWND hwndMain);
+int SaveDeck(HWND hwndMain);
+int SaveDeckAs(HWND hwndMain);
+
+#endif /* QV_DECKS_DECKFILES_H */

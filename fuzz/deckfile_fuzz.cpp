@@ -1,0 +1,91 @@
+/* deckfile_fuzz.cpp - fuzz target: any bytes as a deck file and as a binder file, read into
+ * a small card table.  The slots must stay a valid visible list, the side flags exclusive,
+ * and a deck written from what was read must read back to the same quantities and
+ * settings. */
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "fuzz_support.h"
+#include "carddb/cardtable.h"
+#include "carddb/carddata.h"
+#include "decks/deckfiles.h"
+#include "shell/globals.h"
+
+/* Four cards: a marked card and its white-border reprint, a dark card, a light location. */
+static void LoadSmallTable(void)
+{
+    static const char kCards[] =
+        "2CA000000R1pl00N0\0Kell Ardan \xb7\0lore\0text\0"
+        "2CA000000R1Ul00Np\0Kell Ardan \xb7\0lore\0text\0"
+        "3IU000000C2hd0PN0\0Quick Trick \0\0\0"
+        "0LT002030C1hlSN00\0Ice Cave \0a\0b\0";
+    static const uint8_t kNoCards[] = "; no card lines\n";
+    FuzzPut("one.dat", kNoCards, sizeof kNoCards - 1);
+    FuzzAge("one.dat", 3600);
+    FuzzPut(CARD_DATA_FILE_NAME, (const uint8_t *)kCards, sizeof kCards - 1);
+    if (LoadCardDatabase(NULL) != CARDDATA_OK || g_nCards != 4)
+        abort();
+}
+
+/* Aborts unless every card has exactly one slot and the visible slots come first. */
+static void CheckSlots(void)
+{
+    std::vector<int> seen((size_t)g_nCards, 0);
+    for (int k = 0; k < g_nCards; k++) {
+        int i = g_pSlots[k].iCard;
+        if (i < 0 || i >= g_nCards || seen[(size_t)i]++)
+            abort();
+        if (g_pSlots[k].fVisible != (k < g_nVisible ? 1 : 0))
+            abort();
+    }
+    if (g_fExLight && g_fExDark)
+        abort();
+}
+
+struct CardQty {
+    int nDeck, nOwn;
+};
+
+static std::vector<CardQty> QuantitiesByCard(void)
+{
+    std::vector<CardQty> q((size_t)g_nCards);
+    for (int k = 0; k < g_nCards; k++)
+        q[(size_t)g_pSlots[k].iCard] = { g_pSlots[k].nDeckQty, g_pSlots[k].nOwnQty };
+    return q;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzFolder();
+    static int fLoaded = 0;
+    if (!fLoaded) {
+        LoadSmallTable();
+        fLoaded = 1;
+    }
+    g_fCombineWB = 0;
+    std::string path = FuzzPut("fuzz.deck", data, size);
+    if (ReadDeckFile(NULL, path.c_str()) != 1)
+        abort();
+    CheckSlots();
+    std::vector<CardQty> first = QuantitiesByCard();
+    int fCombine = g_fCombineWB, fExLight = g_fExLight, fExDark = g_fExDark;
+
+    std::string again = FuzzPut("again.deck", data, 0);
+    if (WriteDeckFile(again.c_str()) != 1)
+        abort();
+    if (ReadDeckFile(NULL, again.c_str()) != 1)
+        abort();
+    CheckSlots();
+    std::vector<CardQty> second = QuantitiesByCard();
+    for (size_t i = 0; i < first.size(); i++)
+        if (first[i].nDeck != second[i].nDeck || first[i].nOwn != second[i].nOwn)
+            abort();
+    if (fCombine != g_fCombineWB || fExLight != g_fExLight || fExDark != g_fExDark)
+        abort();
+
+    if (ReadBinderFile(path.c_str()) != 1)
+        abort();
+    CheckSlots();
+    return 0;
+}
