@@ -13,6 +13,7 @@
 #include "carddb/cardtable.h"
 #include "decks/cardinfo.h"
 #include "shell/globals.h"
+#include "support/draw_ops.h"
 #include "testing.h"
 
 /* Row height of every test (so x0 = 24) and the client size the window starts with. */
@@ -58,12 +59,6 @@ private:
     std::vector<QvDrawOp> lastPaint_;
 };
 
-/* The TEXT operations of a record, in order. */
-std::vector<QvDrawOp> TextOps(const std::vector<QvDrawOp> &ops);
-/* The TEXT operations drawn at this y. */
-std::vector<QvDrawOp> TextsAt(const std::vector<QvDrawOp> &ops, int y);
-/* The TEXT operation that drew exactly this text, or NULL. */
-const QvDrawOp *FindText(const std::vector<QvDrawOp> &ops, const std::string &text);
 /* The ICON operations drawn from image list g_himl[list]. */
 std::vector<QvDrawOp> IconsOf(const std::vector<QvDrawOp> &ops, int list);
 

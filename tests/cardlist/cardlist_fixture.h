@@ -13,6 +13,7 @@
 #include "carddb/cardtable.h"
 #include "shell/cardlist.h"
 #include "shell/globals.h"
+#include "support/draw_ops.h"
 #include "testing.h"
 
 /* One card of a fixture: its name, type letter and side letter ('l' or 'd'). */
@@ -65,11 +66,5 @@ private:
     std::vector<QvDrawOp> lastPaint_;
 };
 
-/* The TEXT operations of a record, in order. */
-std::vector<QvDrawOp> TextOps(const std::vector<QvDrawOp> &ops);
-/* The TEXT operation that drew exactly this text, or NULL. */
-const QvDrawOp *FindText(const std::vector<QvDrawOp> &ops, const std::string &text);
-/* The FILL operations whose rectangle starts at this y. */
-std::vector<QvDrawOp> FillsAt(const std::vector<QvDrawOp> &ops, int y);
 
 #endif /* QV_TESTS_CARDLIST_FIXTURE_H */

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "carddb/cardtable.h"
+#include "support/code_line.h"
 
 namespace {
 
@@ -22,22 +23,8 @@ struct DecodeCase {
     Icons want;
 };
 
-/* Builds a code line from "pos=char" edits; positions: 0 destiny, 1 type, 2 subtype,
- * 3-8 numbers, 9-10 rarity, 11 set, 12 side, 13 flag, 14 special, 15 second destiny. */
-std::string CodeLine(const char *edits)
-{
-    std::string code(CODE_LEN, '0');
-    const char *p = edits;
-    while (*p) {
-        char *end;
-        long pos = strtol(p, &end, 10);
-        code.at((size_t)pos) = end[1];
-        p = end + 2;
-        while (*p == ' ')
-            p++;
-    }
-    return code;
-}
+/* A code line of seventeen "0" with the case's edits. */
+std::string CodeLine(const char *edits) { return EditCodeLine(std::string(CODE_LEN, '0'), edits); }
 
 const DecodeCase kCases[] = {
     {"light location, force 2 and 1", "1=L 2=P 5=2 6=1 9=R 10=1 11=p 12=l",

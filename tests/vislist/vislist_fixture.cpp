@@ -1,5 +1,6 @@
 /* vislist_fixture.cpp - builds the in-memory card tables of the visible-list tests. */
 #include "vislist_fixture.h"
+#include "support/code_line.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,17 +16,7 @@ static std::deque<std::string> s_strings;
 
 std::string FixtureCode(const char *edits)
 {
-    std::string code = "0C0000000C1pl00N0";
-    const char *p = edits;
-    while (*p) {
-        char *end;
-        long pos = strtol(p, &end, 10);
-        code.at((size_t)pos) = end[1];
-        p = end + 2;
-        while (*p == ' ')
-            p++;
-    }
-    return code;
+    return EditCodeLine("0C0000000C1pl00N0", edits);
 }
 
 void SetBuiltinSetList(void)
