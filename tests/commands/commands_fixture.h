@@ -15,61 +15,22 @@
 #include "resource.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
-#include "support/temp_folder.h"
+#include "support/running_program.h"
 #include "testing.h"
 
-/* The folder the test program started in (tests/data, as ctest and the run command start
- * it), taken before any test changes the current directory. */
-inline const std::string g_qvStartDir = std::filesystem::current_path().string();
-
-/* tests/data and the source root: from the environment when set, else from the start
- * folder. */
-inline std::string TestDataDir()
-{
-    const char *d = getenv("QV_TEST_DATA");
-    return d ? std::string(d) : g_qvStartDir;
-}
-inline std::string SourceDir()
-{
-    const char *d = getenv("QV_SOURCE_DIR");
-    return d ? std::string(d) : (std::filesystem::path(g_qvStartDir) / ".." / "..").string();
-}
-
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public RunningProgramTest {
 protected:
     void SetUp() override
     {
-        QvResetLayer();
-        QvClearMessageBoxLog();
-        QvSetScreenSize(1024, 768);
-        dir = std::make_unique<TempFolder>(true);
-        dir->copyFrom((std::filesystem::path(TestDataDir()) / "commands").string());
-        status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd);
-        QvPumpMessages();
+        StartIn((std::filesystem::path(TestDataDir()) / "commands").string());
         ASSERT_LE(status, 5);
         ASSERT_NE(hwnd, nullptr);
         ASSERT_NE(g_hDeckInfo, nullptr);
         ASSERT_EQ(g_nCards, 8);
-        menu = GetMenu(hwnd);
         ASSERT_NE(menu, nullptr);
         QvClearMessageBoxLog();
     }
-    void TearDown() override
-    {
-        QvSetDialogHook({});
-        if (hwnd && IsWindow(hwnd))
-            DestroyWindow(hwnd);
-        QvPumpMessages();
-        ShutdownProgram(status > 0 && status <= 5);
-        g_hDeckInfo = g_hCardInfo = NULL;
-        QvSetScreenSize(0, 0);
-        QvResetLayer();
-        dir.reset();
-    }
 
-    void Command(int id) { SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-    bool Checked(int id) const { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
-    bool Grayed(int id) const { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
     /* The ids among candidates that carry a check mark. */
     std::vector<int> CheckedAmong(const std::vector<int> &candidates) const
     {
@@ -98,11 +59,6 @@ protected:
             out += g_pCards[g_pSlots[k].iCard].pszCode[CODE_SIDE];
         return out;
     }
-
-    std::unique_ptr<TempFolder> dir;
-    HWND hwnd = NULL;
-    HMENU menu = NULL;
-    int status = 0;
 };
 
 #endif /* QV_TESTS_COMMANDS_FIXTURE_H */

@@ -12,53 +12,28 @@
 #include <string>
 
 #include "carddb/cardtable.h"
-#include "commands/commands_fixture.h"
 #include "decks/deckfile_state.h"
 #include "decks/deckfiles.h"
 #include "resource.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
-#include "support/temp_folder.h"
+#include "support/running_program.h"
 #include "testing.h"
 
 /* The header line the program writes, before the COMBINE value. */
 #define TEST_HEADER "GAME=tarvo;CREATORNAME=QUORVALIN;CREATORVERSION=3.21;VERSION=2.000.1;COMBINE="
 
-class DeckFilesTest : public ::testing::Test {
+class DeckFilesTest : public RunningProgramTest {
 protected:
     void SetUp() override
     {
-        QvResetLayer();
-        QvClearMessageBoxLog();
-        QvSetScreenSize(1024, 768);
-        dir = std::make_unique<TempFolder>(true);
-        dir->copyFrom((std::filesystem::path(TestDataDir()) / "deckfiles").string());
-        status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd);
-        QvPumpMessages();
+        StartIn((std::filesystem::path(TestDataDir()) / "deckfiles").string());
         ASSERT_LE(status, 5);
         ASSERT_NE(hwnd, nullptr);
         ASSERT_NE(g_hDeckInfo, nullptr);
         ASSERT_EQ(g_nCards, 8);
-        menu = GetMenu(hwnd);
         QvClearMessageBoxLog();
     }
-    void TearDown() override
-    {
-        g_bDeckModified = 0;    /* no save prompt while the window goes */
-        if (hwnd && IsWindow(hwnd))
-            DestroyWindow(hwnd);
-        QvPumpMessages();
-        ShutdownProgram(status > 0 && status <= 5);
-        g_hDeckInfo = g_hCardInfo = NULL;
-        g_szDeckPath[0] = g_szDeckTitle[0] = '\0';
-        g_szBinderPath[0] = g_szBinderTitle[0] = '\0';
-        QvSetScreenSize(0, 0);
-        QvResetLayer();
-        dir.reset();
-    }
-
-    LRESULT Command(int id) { return SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-    bool Checked(int id) const { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
 
     /* List index of the slot of the card with this title (name up to its blank) and set
      * letter; -1 when there is none. */
@@ -103,11 +78,6 @@ protected:
         const auto &log = QvMessageBoxLog();
         return log.empty() ? std::string() : log.back().text;
     }
-
-    std::unique_ptr<TempFolder> dir;
-    HWND hwnd = NULL;
-    HMENU menu = NULL;
-    int status = 0;
 };
 
 #endif /* QV_TESTS_DECKFILES_FIXTURE_H */

@@ -13,18 +13,11 @@
 #include "resource.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
+#include "support/running_program.h"
 #include "support/temp_folder.h"
 #include "testing.h"
 
 namespace {
-
-/* tests/data: from the environment when set, else the folder the program started in. */
-const std::string g_startDir = std::filesystem::current_path().string();
-std::string TestDataDir()
-{
-    const char *d = getenv("QV_TEST_DATA");
-    return d ? std::string(d) : g_startDir;
-}
 
 class TwoRuns : public ::testing::Test {
 protected:

@@ -1,0 +1,40 @@
+/* running_program.cpp - the whole program started headless for a test. */
+#include "support/running_program.h"
+
+#include <cstdlib>
+
+#include "decks/deckfile_state.h"
+#include "shell/globals.h"
+#include "shell/startup.h"
+#include "testing.h"
+
+std::string TestDataDir() { return getenv("QV_TEST_DATA"); }
+std::string SourceDir() { return getenv("QV_SOURCE_DIR"); }
+
+void RunningProgramTest::StartIn(const std::string &folder)
+{
+    QvResetLayer();
+    QvClearMessageBoxLog();
+    QvSetScreenSize(1024, 768);
+    dir = std::make_unique<TempFolder>(true);
+    dir->copyFrom(folder);
+    status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd);
+    QvPumpMessages();
+    menu = hwnd ? GetMenu(hwnd) : NULL;
+}
+
+void RunningProgramTest::TearDown()
+{
+    QvSetDialogHook({});
+    g_bDeckModified = 0; /* no save prompt while the windows go */
+    if (hwnd && IsWindow(hwnd))
+        DestroyWindow(hwnd);
+    QvPumpMessages();
+    ShutdownProgram(status > 0 && status <= 5);
+    g_hDeckInfo = g_hCardInfo = NULL;
+    g_szDeckPath[0] = g_szDeckTitle[0] = '\0';
+    g_szBinderPath[0] = g_szBinderTitle[0] = '\0';
+    QvSetScreenSize(0, 0);
+    QvResetLayer();
+    dir.reset();
+}

@@ -1,0 +1,38 @@
+/* running_program.h - the whole program started headless (start-up without the message
+ * loop) in a fresh temporary data folder, for tests that drive it through messages, and
+ * the folders tests take their fixtures from. */
+#ifndef QV_TESTS_RUNNING_PROGRAM_H
+#define QV_TESTS_RUNNING_PROGRAM_H
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "support/temp_folder.h"
+#include "win32.h"
+
+/* tests/data and the source root (the test main sets both in the environment). */
+std::string TestDataDir();
+std::string SourceDir();
+
+class RunningProgramTest : public ::testing::Test {
+protected:
+    /* Copies every file of folder (a fixture folder or the shipped data) into a fresh
+     * current data folder and runs the program's start-up there on a 1024x768 screen; the
+     * status, main window and menu are kept below. */
+    void StartIn(const std::string &folder);
+    /* Closes the windows without a save prompt and releases everything start-up made. */
+    void TearDown() override;
+
+    LRESULT Command(int id) { return SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+    bool Checked(int id) const { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+    bool Grayed(int id) const { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
+
+    std::unique_ptr<TempFolder> dir;
+    HWND hwnd = NULL;
+    HMENU menu = NULL;
+    int status = 0;
+};
+
+#endif
