@@ -12,18 +12,10 @@
 #include "decks/deckfiles.h"
 #include "shell/globals.h"
 
-/* Four cards: a marked card and its white-border reprint, a dark card, a light location. */
+/* Loads the four cards of FuzzPutSmallCardData. */
 static void LoadSmallTable(void)
 {
-    static const char kCards[] =
-        "2CA000000R1pl00N0\0Kell Ardan \xb7\0lore\0text\0"
-        "2CA000000R1Ul00Np\0Kell Ardan \xb7\0lore\0text\0"
-        "3IU000000C2hd0PN0\0Quick Trick \0\0\0"
-        "0LT002030C1hlSN00\0Ice Cave \0a\0b\0";
-    static const uint8_t kNoCards[] = "; no card lines\n";
-    FuzzPut("one.dat", kNoCards, sizeof kNoCards - 1);
-    FuzzAge("one.dat", 3600);
-    FuzzPut(CARD_DATA_FILE_NAME, (const uint8_t *)kCards, sizeof kCards - 1);
+    FuzzPutSmallCardData();
     if (LoadCardDatabase(NULL) != CARDDATA_OK || g_nCards != 4)
         abort();
 }

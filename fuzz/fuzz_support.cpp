@@ -1,5 +1,6 @@
 /* fuzz_support.cpp - the private data folder of a fuzz process and the card table check. */
 #include "fuzz_support.h"
+#include "carddb/carddata.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -65,4 +66,17 @@ void FuzzCheckCards(void)
     }
     if (g_nCards < g_nMaxCards && g_pCards[g_nCards].fLoaded)
         abort();
+}
+
+void FuzzPutSmallCardData(void)
+{
+    static const char kCards[] =
+        "2CA000000R1pl00N0\0Kell Ardan \xb7\0lore\0text\0"
+        "2CA000000R1Ul00Np\0Kell Ardan \xb7\0lore\0text\0"
+        "3IU000000C2hd0PN0\0Quick Trick \0\0\0"
+        "0LT002030C1hlSN00\0Ice Cave \0a\0b\0";
+    static const uint8_t kNoCards[] = "; no card lines\n";
+    FuzzPut("one.dat", kNoCards, sizeof kNoCards - 1);
+    FuzzAge("one.dat", 3600);
+    FuzzPut(CARD_DATA_FILE_NAME, (const uint8_t *)kCards, sizeof kCards - 1);
 }

@@ -15,6 +15,10 @@ std::string FuzzPut(const std::string &name, const uint8_t *data, size_t size);
 void FuzzAge(const std::string &name, int seconds);
 /* Removes a file of the folder if it is there. */
 void FuzzRemove(const std::string &name);
+/* Writes an up-to-date card data file of four cards (a marked card and its white-border
+ * reprint, a dark interrupt, a light site) and an old empty spoiler file, so a load finds
+ * them without a rebuild. */
+void FuzzPutSmallCardData(void);
 /* Aborts (so the fuzzer reports it) when a loaded card breaks the card table's rules. */
 void FuzzCheckCards(void);
 

@@ -10,26 +10,13 @@
 #include "carddb/carddata.h"
 #include "carddb/priceguide.h"
 
-static void LoadSmallTable(void)
-{
-    static const char kCards[] =
-        "2CA000000R1pl00N0\0Kell Ardan \xb7\0lore\0text\0"
-        "2CA000000R1Ul00Np\0Kell Ardan \xb7\0lore\0text\0"
-        "3IU000000C2hd0PN0\0Quick Trick \0\0\0"
-        "0LT002030C1hlSN00\0Ice Cave \0a\0b\0";
-    static const uint8_t kNoCards[] = "; no card lines\n";
-    FuzzPut("one.dat", kNoCards, sizeof kNoCards - 1);
-    FuzzAge("one.dat", 3600);
-    FuzzPut(CARD_DATA_FILE_NAME, (const uint8_t *)kCards, sizeof kCards - 1);
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzFolder();
     /* A CR that is not part of a line break is kept as it is read but a CR right before a
      * line break is taken as part of the break, so such bytes need not read back alike. */
     const bool fCompare = memchr(data, '\r', size) == nullptr;
-    LoadSmallTable();
+    FuzzPutSmallCardData();
     FuzzPut(PRICE_GUIDE_FILE_NAME, data, size);
     g_fValuesChanged = 0;
     if (LoadCardDatabase(NULL) != CARDDATA_OK || g_nCards != 4)
