@@ -160,7 +160,9 @@ INT_PTR CALLBACK DeckInfoDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lPar
         LayoutDeckInfo(hDlg, g_idStatsView == VIEW_DECK_NOTES);
         return FALSE;
     case WM_CLOSE:
-        DestroyWindow(hDlg);
+        /* The dialog holds the deck notes and lives as long as the main window, which
+           destroys it with itself; a close request of its own (Alt+F4) is refused, so the
+           views and the notes are never lost while the program runs. */
         return TRUE;
     case WM_DESTROY:
         if (g_hDeckInfo == hDlg)

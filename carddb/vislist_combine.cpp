@@ -281,16 +281,17 @@ static bool SideExcluded(int iCard)
 /* Merging (g_fCombineWB 1): every printing in a pair keeps its own deck quantity in nOwnQty,
  * the kept printings take their reprints' deck quantities and the reprints are hidden with
  * 0.  Splitting (0): every printing in a pair gets its own quantity back (nOwnQty becomes 0)
- * and the reprints become visible again unless their side is excluded.  Nothing happens with
- * an empty visible list.  Then every slot is reordered.  Returns 1 when a pair was found.
+ * and the reprints become visible again unless their side is excluded.  Both run over every
+ * loaded card, hidden or not, also when nothing is visible: each split finds the own
+ * quantities that the merge before it stored, so no deck quantity is ever lost to a toggle
+ * made while the list was empty.  Then every slot is reordered.  Returns 1 when a pair was
+ * found.
  *
  * The own quantities are taken once, before any quantity moves, and given back once: a
  * first printing with two reprints (or any printing in two pairs) gets exactly its own
  * count back, where storing and restoring them pair by pair would overwrite and lose it. */
 int CombineWhiteBorder(void)
 {
-    if (g_nVisible == 0)
-        return 0;
     PrintingGroups pg;
     std::vector<unsigned char> role;
     std::vector<int> slotOf;

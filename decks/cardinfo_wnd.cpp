@@ -104,8 +104,9 @@ static void OnCardInfoDestroy(void)
 
 /* The Card Information window procedure: creates and lays out the text boxes, keeps
  * g_rcInfo equal to the window rectangle, paints the selected card, rebuilds its font when
- * the main window says the font options changed (WM_USER), and ends the program when the
- * window goes (it lives exactly as long as the program). */
+ * the main window says the font options changed (WM_USER), refuses to be closed on its
+ * own, and ends the program when the window goes (it lives exactly as long as the
+ * program). */
 LRESULT CALLBACK CardInfoWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
@@ -124,6 +125,11 @@ LRESULT CALLBACK CardInfoWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_USER:
         SetCardInfoFont(hwnd);
+        return 0;
+    case WM_CLOSE:
+        /* The window lives as long as the program and has no close box; a close request
+           (Alt+F4 while it has the focus) is refused.  The program is closed from the main
+           window, which asks to save the deck first. */
         return 0;
     case WM_DESTROY:
         OnCardInfoDestroy();

@@ -22,8 +22,11 @@ void QvResetCommonDialogs(void)
 
 DWORD CommDlgExtendedError(void) { return g_lastError; }
 
-/* "Deck Files (*.deck)\0*.deck;*.dec\0" -> "Deck Files (*.deck) (*.deck *.dec)" entries. */
-static QStringList Filters(const char *f)
+/* The filter pairs as Qt's name filters, which carry their patterns in parentheses at the
+ * end: "Deck Files (*.deck)\0*.deck\0" -> "Deck Files (*.deck)"; a name that shows other
+ * patterns than it filters by, or none, gets the real ones: "Decks\0*.deck;*.dec\0" ->
+ * "Decks (*.deck *.dec)".  Windows shows the name as given and filters by the pattern. */
+QStringList QvNameFilters(const char *f)
 {
     QStringList out;
     while (f && *f) {
@@ -33,7 +36,11 @@ static QStringList Filters(const char *f)
             break;
         QString pat = QString::fromLatin1(f).replace(';', ' ');
         f += strlen(f) + 1;
-        out << QvFromAnsi(name) + " (" + pat + ")";
+        QString text = QvFromAnsi(name).trimmed();
+        int open = text.lastIndexOf('(');
+        if (text.endsWith(')') && open >= 0)
+            text = text.left(open).trimmed();
+        out << text + " (" + pat + ")";
     }
     return out;
 }
@@ -87,7 +94,7 @@ static BOOL Run(LPOPENFILENAMEA o, bool save)
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : ((o->Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !(o->Flags & OFN_OVERWRITEPROMPT));
-    QStringList f = Filters(o->lpstrFilter);
+    QStringList f = QvNameFilters(o->lpstrFilter);
     if (!f.isEmpty()) {
         dlg.setNameFilters(f);
         int idx = o->nFilterIndex ? (int)o->nFilterIndex - 1 : 0;

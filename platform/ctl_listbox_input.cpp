@@ -220,15 +220,20 @@ static void OnButtonUp(QvListBoxWidget *lw)
     }
 }
 
-/* WM_MOUSEWHEEL: three rows a notch; part notches add up. */
+/* WM_MOUSEWHEEL: the desktop's lines a notch (three by default; a page when it says so);
+ * part notches add up. */
 static void OnWheel(QvListBoxWidget *lw, int delta)
 {
     QvListBox &lb = lw->lb;
     lb.wheelRest += delta;
     int notches = lb.wheelRest / WHEEL_DELTA;
     lb.wheelRest -= notches * WHEEL_DELTA;
-    if (notches)
-        lw->SetTop(lb.top - 3 * notches);
+    if (!notches)
+        return;
+    UINT lines = 3;
+    SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    int step = lines == WHEEL_PAGESCROLL ? lw->VisibleRows() : (int)std::min<UINT>(lines, 1000);
+    lw->SetTop(lb.top - step * notches);
 }
 
 /* Handles the user's keys and mouse for the list box procedure; false for any other

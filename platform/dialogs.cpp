@@ -231,7 +231,9 @@ HWND CreateDialogParamA(HINSTANCE inst, LPCSTR name, HWND parent, DLGPROC proc, 
 }
 
 /* EndDialog: marks the dialog ended with the result and hides it; a modal dialog's loop
- * then returns and destroys it. */
+ * then returns and destroys it.  The loop may be waiting for input (a click on a button is
+ * handled by Qt while GetMessageA waits), so a WM_NULL is queued for the dialog to wake it
+ * at once, as Windows does; the message dies with the dialog if nothing takes it. */
 BOOL EndDialog(HWND h, INT_PTR result)
 {
     QvWnd *w = QvW(h);
@@ -239,6 +241,8 @@ BOOL EndDialog(HWND h, INT_PTR result)
         return FALSE;
     w->dlgEnded = true;
     w->dlgResult = result;
+    if (w->dlgModal)
+        PostMessageA(h, WM_NULL, 0, 0);
     if (w->visible) {
         w->visible = false;
         w->style &= ~WS_VISIBLE;

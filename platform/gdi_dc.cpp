@@ -36,6 +36,30 @@ void QvScreenSize(int *w, int *h)
     *w = 1024, *h = 768;
 }
 
+/* The size of the whole desktop (every screen), at least the screen size a test set. */
+void QvDesktopSize(int *w, int *h)
+{
+    QvScreenSize(w, h);
+    if (QScreen *s = QGuiApplication::primaryScreen()) {
+        QRect v = s->virtualGeometry();
+        *w = std::max(*w, v.width());
+        *h = std::max(*h, v.height());
+    }
+}
+
+/* The rectangle of all screens together in desktop coordinates; the screen a test set,
+ * at the origin, when one is set. */
+RECT QvVirtualScreen(void)
+{
+    if (g_screenW > 0 && g_screenH > 0)
+        return RECT{0, 0, g_screenW, g_screenH};
+    if (QScreen *s = QGuiApplication::primaryScreen()) {
+        QRect v = s->virtualGeometry();
+        return RECT{v.left(), v.top(), v.left() + v.width(), v.top() + v.height()};
+    }
+    return RECT{0, 0, 1024, 768};
+}
+
 void QvSetScreenSize(int w, int h)
 {
     g_screenW = w;

@@ -138,15 +138,15 @@ BOOL ImageList_GetIconSize(HIMAGELIST h, int *cx, int *cy)
     return TRUE;
 }
 
-/* ImageList_Destroy: frees the list; the handle is dead afterwards.  FALSE for a bad handle. */
+/* ImageList_Destroy: frees the list and its images; the handle is dead afterwards (a later
+ * list may get the same handle, as Windows reuses handles).  FALSE for a bad handle. */
 BOOL ImageList_Destroy(HIMAGELIST h)
 {
     QvImageList *l = QvIL(h);
     if (!l)
         return FALSE;
-    l->alive = false;
-    l->images.clear();
     g_lists.erase(l);
+    delete l;
     return TRUE;
 }
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 #include <QWidget>
 #include <deque>
@@ -85,6 +86,7 @@ struct QvWnd {
     QvScroll vs;
     HFONT font = nullptr;
     bool visible = false, enabled = true, redraw = true;
+    bool hiddenWithOwner = false;   /* top-level: waits off the desktop while its owner is hidden or minimized */
     bool sizeSent = false;
     /* painting */
     QImage surface;
@@ -125,6 +127,8 @@ void QvLayoutFrame(QvWnd *w);        /* places the frame widget, menu bar, clien
 void QvSendSizeMove(QvWnd *w, bool size, bool move);
 void QvEnsureSurface(QvWnd *w);
 void QvDestroyAll(void);
+void QvMakeTransientForOwner(QvWnd *w); /* before the first show of an owned window */
+void QvShowOwnedWindows(QvWnd *w);      /* owned windows waiting for w to be on the desktop */
 int QvMenuBarHeight(void);
 int QvScrollBarWidth(void);
 
@@ -249,6 +253,8 @@ void QvFreeDC(HDC h);
 QPaintDevice *QvMeasureDevice(QvDC *dc);
 void QvApplyState(QvDC *dc);
 void QvScreenSize(int *w, int *h);
+void QvDesktopSize(int *w, int *h);   /* all screens together, at least a test's screen */
+RECT QvVirtualScreen(void);           /* all screens together (a test's screen when set) */
 int QvAvgCharWidth(const QFont &f, QPaintDevice *dev);   /* the 52-letter average */
 
 /* ---- drawing record ------------------------------------------------------------------ */
@@ -265,6 +271,8 @@ void QvResetImageLists(void);
 void QvResetClasses(void);
 void QvResetDialogsAndMessages(void);
 void QvResetCommonDialogs(void);
+/* The filter pairs of an OPENFILENAMEA as the open and save dialogs' name filters. */
+QStringList QvNameFilters(const char *filter);
 extern std::vector<int> g_qvTestKeys;
 
 #endif /* QV_PLATFORM_LAYER_P_H */

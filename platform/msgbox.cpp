@@ -2,6 +2,8 @@
  * IDOK, IDCANCEL, IDYES, IDNO, ...  Every call is logged for tests; scripted answers are
  * used first; headless with no script the default button answers at once. */
 #include <QAbstractButton>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QPushButton>
 #include <QMessageBox>
 #include "layer_p.h"
@@ -93,6 +95,13 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
         hasCancel |= id == IDCANCEL;
     if (hasCancel || ids.size() == 1)
         box.setEscapeButton(buttons[hasCancel ? ids.size() - 1 : 0].first);
+    /* The box is as wide as its caption needs, which the window manager would otherwise
+       cut: the title's width plus room for the frame's icon and buttons. */
+    if (QGridLayout *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        int need = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 5 / 4 + 120;
+        grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     for (auto &p : buttons)

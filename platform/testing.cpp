@@ -3,6 +3,7 @@
  * they answer for). */
 #include <clocale>
 #include <QApplication>
+#include <QWindow>
 #include "layer_p.h"
 
 bool g_qvRecording = false;
@@ -97,3 +98,48 @@ void QvPaintNow(HWND h, const RECT *update)
 }
 
 void QvSetKeysDown(const std::vector<int> &vkeys) { g_qvTestKeys = vkeys; }
+
+void QvRequestClose(HWND h)
+{
+    QvWnd *w = QvW(h);
+    if (w && !w->parent && w->frame)
+        w->frame->close();
+}
+
+unsigned QvFrameButtons(HWND h)
+{
+    QvWnd *w = QvW(h);
+    if (!w || w->parent || !w->frame)
+        return 0;
+    Qt::WindowFlags f = w->frame->windowFlags();
+    if (f & Qt::FramelessWindowHint)
+        return 0;
+    unsigned b = 0;
+    if (f & Qt::WindowCloseButtonHint)
+        b |= QV_FRAME_CLOSE;
+    if (f & Qt::WindowMinimizeButtonHint)
+        b |= QV_FRAME_MINIMIZE;
+    if (f & Qt::WindowMaximizeButtonHint)
+        b |= QV_FRAME_MAXIMIZE;
+    return b;
+}
+
+HWND QvTransientOwner(HWND h)
+{
+    QvWnd *w = QvW(h);
+    if (!w || w->parent || !w->frame || !w->frame->windowHandle())
+        return nullptr;
+    QWindow *t = w->frame->windowHandle()->transientParent();
+    for (QvWnd *o : g_qvTopLevels)
+        if (t && o->alive && o->frame && o->frame->windowHandle() == t)
+            return QvH(o);
+    return nullptr;
+}
+
+bool QvShownOnDesktop(HWND h)
+{
+    QvWnd *w = QvW(h);
+    return w && !w->parent && w->frame && w->frame->isVisible();
+}
+
+bool QvQuitPending(void) { return g_qvQuit; }

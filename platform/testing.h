@@ -90,6 +90,22 @@ void QvPaintNow(HWND hwnd, const RECT *update);
  * as on a screen of that resolution.  0, 0 returns to the real screen. */
 void QvSetScreenSize(int width, int height);
 
+/* ---- the desktop -------------------------------------------------------------------- */
+/* The window manager asks top-level window hwnd to close, as its title-bar close box (or
+ * the desktop's close key) does. */
+void QvRequestClose(HWND hwnd);
+/* The frame buttons the desktop shows on top-level window hwnd. */
+enum { QV_FRAME_CLOSE = 1, QV_FRAME_MINIMIZE = 2, QV_FRAME_MAXIMIZE = 4 };
+unsigned QvFrameButtons(HWND hwnd);
+/* The window the desktop keeps hwnd above and minimizes it with (X11 WM_TRANSIENT_FOR);
+ * NULL when none. */
+HWND QvTransientOwner(HWND hwnd);
+/* Whether top-level window hwnd is on the desktop now (not hidden, also not hidden with
+ * its minimized owner). */
+bool QvShownOnDesktop(HWND hwnd);
+/* Whether PostQuitMessage was called and no loop has taken its WM_QUIT yet. */
+bool QvQuitPending(void);
+
 /* ---- clipboard ---------------------------------------------------------------------- */
 std::string QvClipboardText(void);
 

@@ -745,6 +745,10 @@ typedef struct _DOCINFOA {
 #define SM_CYFRAME 33
 #define SM_CXSMICON 49
 #define SM_CYSMICON 50
+#define SM_XVIRTUALSCREEN 76
+#define SM_YVIRTUALSCREEN 77
+#define SM_CXVIRTUALSCREEN 78
+#define SM_CYVIRTUALSCREEN 79
 
 /* ---- cursors, icons, images ----------------------------------------------------------- */
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
@@ -973,6 +977,9 @@ LONG_PTR SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 #define GetWindowLongA(h, i) ((LONG)GetWindowLongPtrA(h, i))
 #define SetWindowLongA(h, i, v) ((LONG)SetWindowLongPtrA(h, i, v))
 int GetSystemMetrics(int nIndex);
+#define SPI_GETWHEELSCROLLLINES 0x0068
+#define WHEEL_PAGESCROLL 0xFFFFFFFFu
+BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, LPVOID pvParam, UINT fWinIni);
 HWND SetCapture(HWND hWnd);
 BOOL ReleaseCapture(void);
 HWND GetCapture(void);

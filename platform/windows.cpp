@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWindow>
 #include <algorithm>
 #include <unordered_set>
 #include "widgets_p.h"
@@ -96,11 +97,21 @@ QvInsets QvNonClient(QvWnd *w)
     return in;
 }
 
+/* The largest window coordinate or size the layer hands to the desktop: X11 keeps both in
+ * 16 bits, and no screen is larger. */
+static const int64_t kMaxCoord = 32767;
+
+static int ClampCoord(int64_t v) { return (int)std::clamp<int64_t>(v, -kMaxCoord, kMaxCoord); }
+
+/* The client size of a window's rectangle.  Sizes are computed in 64 bits, so a rectangle
+ * from absurd coordinates never wraps, and kept within what a desktop window can be. */
 void QvClientSize(QvWnd *w, int *cx, int *cy)
 {
     QvInsets in = QvNonClient(w);
-    *cx = std::max(0, (int)(w->rc.right - w->rc.left) - in.left - in.right);
-    *cy = std::max(0, (int)(w->rc.bottom - w->rc.top) - in.top - in.bottom);
+    int64_t x = (int64_t)w->rc.right - w->rc.left - in.left - in.right;
+    int64_t y = (int64_t)w->rc.bottom - w->rc.top - in.top - in.bottom;
+    *cx = (int)std::clamp<int64_t>(x, 0, kMaxCoord);
+    *cy = (int)std::clamp<int64_t>(y, 0, kMaxCoord);
 }
 
 POINT QvClientOriginScreen(QvWnd *w)
@@ -132,15 +143,17 @@ void QvLayoutFrame(QvWnd *w)
     bool old = g_layingOut;
     g_layingOut = true;
     if (w->parent) {
-        w->frame->setGeometry(w->rc.left, w->rc.top, w->rc.right - w->rc.left, w->rc.bottom - w->rc.top);
+        w->frame->setGeometry(ClampCoord(w->rc.left), ClampCoord(w->rc.top),
+                              ClampCoord(std::max<int64_t>(0, (int64_t)w->rc.right - w->rc.left)),
+                              ClampCoord(std::max<int64_t>(0, (int64_t)w->rc.bottom - w->rc.top)));
     } else {
         int b, c;
         FrameParts(w, &b, &c);
-        int fw = std::max(1, (int)(w->rc.right - w->rc.left) - 2 * b);
-        int fh = std::max(1, (int)(w->rc.bottom - w->rc.top) - 2 * b - c);
+        int fw = ClampCoord(std::max<int64_t>(1, (int64_t)w->rc.right - w->rc.left - 2 * b));
+        int fh = ClampCoord(std::max<int64_t>(1, (int64_t)w->rc.bottom - w->rc.top - 2 * b - c));
         if (!(w->style & WS_THICKFRAME))
             w->frame->setFixedSize(fw, fh); /* no sizing border: the user cannot resize it */
-        w->frame->setGeometry(w->rc.left + b, w->rc.top + b + c, fw, fh);
+        w->frame->setGeometry(ClampCoord((int64_t)w->rc.left + b), ClampCoord((int64_t)w->rc.top + b + c), fw, fh);
         int mh = w->menu ? QvMenuBarHeight() : 0;
         if (w->menuBar) {
             w->menuBar->setGeometry(0, 0, fw, mh);
@@ -165,7 +178,11 @@ void QvEnsureSurface(QvWnd *w)
         return;
     int cx, cy;
     QvClientSize(w, &cx, &cy);
-    cx = std::max(cx, 1), cy = std::max(cy, 1);
+    /* Only what a screen can show is ever drawn: the surface never outgrows the desktop,
+       whatever size the window was given. */
+    int sw, sh;
+    QvDesktopSize(&sw, &sh);
+    cx = std::clamp(cx, 1, sw), cy = std::clamp(cy, 1, sh);
     if (w->surface.width() >= cx && w->surface.height() >= cy)
         return;
     QImage img(std::max(cx, w->surface.width()), std::max(cy, w->surface.height()), QImage::Format_RGB32);
@@ -440,6 +457,39 @@ BOOL IsZoomed(HWND h)
     return w && !w->parent && w->frame && w->frame->isMaximized();
 }
 
+/* An owned window is transient for its owner on the desktop (WM_TRANSIENT_FOR on X11), so
+ * the window manager keeps it above its owner and minimizes it with it, as Windows does
+ * with owned windows.  The owner gets its native window first when it has none yet (the
+ * program shows its owned windows before the main window). */
+void QvMakeTransientForOwner(QvWnd *w)
+{
+    if (!w->owner || !w->owner->frame || !w->frame)
+        return;
+    w->owner->frame->winId();
+    w->frame->winId();
+    QWindow *mine = w->frame->windowHandle(), *owner = w->owner->frame->windowHandle();
+    if (mine && owner && mine->transientParent() != owner)
+        mine->setTransientParent(owner);
+}
+
+/* Puts the windows owned by w that wait for it (shown while w was hidden or minimized)
+ * on the desktop, above w. */
+void QvShowOwnedWindows(QvWnd *w)
+{
+    std::vector<QvWnd *> owned;
+    for (QvWnd *o : g_qvTopLevels)
+        if (o->alive && o->owner == w && o->frame && o->hiddenWithOwner)
+            owned.push_back(o);
+    for (QvWnd *o : owned) {
+        o->hiddenWithOwner = false;
+        if (!o->visible)
+            continue;
+        QvMakeTransientForOwner(o);
+        o->frame->setWindowState(o->frame->windowState() & ~Qt::WindowMinimized);
+        o->frame->show();
+    }
+}
+
 /* ShowWindow: returns whether the window was visible before.  Showing sends WM_SHOWWINDOW
  * and, for a top-level window, activates it and gives it the focus unless the focus is
  * already inside it (a dialog gives it to its first tab stop). */
@@ -473,6 +523,14 @@ BOOL ShowWindow(HWND h, int cmd)
         w->frame->show();
         return was;
     }
+    QvMakeTransientForOwner(w);
+    /* An owned window appears with its owner: the window manager can keep it above its
+       owner only when the owner is on the desktop first. */
+    if (w->owner && w->owner->frame && (!w->owner->frame->isVisible() || w->owner->frame->isMinimized())) {
+        w->hiddenWithOwner = true;
+        return was;
+    }
+    w->hiddenWithOwner = false;
     switch (cmd) {
     case SW_SHOWMAXIMIZED:
         w->frame->showMaximized();
@@ -482,9 +540,19 @@ BOOL ShowWindow(HWND h, int cmd)
     case SW_SHOWMINNOACTIVE:
         w->frame->showMinimized();
         break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL:
+        /* a minimized or maximized window gets its normal size and place back */
+        if (w->frame->isMinimized() || w->frame->isMaximized())
+            w->frame->showNormal();
+        else
+            w->frame->show();
+        break;
     default:
         w->frame->show();
     }
+    if (!w->frame->isMinimized())
+        QvShowOwnedWindows(w);
     bool activate = cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWNA && cmd != SW_SHOWMINNOACTIVE && cmd != SW_MINIMIZE;
     if (activate) {
         if (!g_qvHeadless)

@@ -261,7 +261,8 @@ BOOL MessageBeep(UINT)
     return TRUE;
 }
 
-/* GetSystemMetrics: the screen size (overridable in tests), and the fixed sizes this layer
+/* GetSystemMetrics: the screen size and the rectangle of all screens together (both
+ * overridable in tests), and the fixed sizes this layer
  * uses for borders, caption, menu bar, scroll bar and icons. */
 int GetSystemMetrics(int idx)
 {
@@ -273,6 +274,14 @@ int GetSystemMetrics(int idx)
     case SM_CYSCREEN:
         QvScreenSize(&w, &h);
         return h;
+    case SM_XVIRTUALSCREEN:
+    case SM_YVIRTUALSCREEN:
+    case SM_CXVIRTUALSCREEN:
+    case SM_CYVIRTUALSCREEN: {
+        RECT v = QvVirtualScreen();
+        return idx == SM_XVIRTUALSCREEN ? v.left : idx == SM_YVIRTUALSCREEN ? v.top
+             : idx == SM_CXVIRTUALSCREEN ? v.right - v.left : v.bottom - v.top;
+    }
     case SM_CXVSCROLL:
         return QvScrollBarWidth();
     case SM_CYCAPTION:
@@ -293,4 +302,16 @@ int GetSystemMetrics(int idx)
         return 16;
     }
     return 0;
+}
+
+/* SystemParametersInfoA: SPI_GETWHEELSCROLLLINES gives the lines one notch of the mouse
+ * wheel scrolls, from the desktop's setting (3 by default).  Other actions fail (FALSE). */
+BOOL SystemParametersInfoA(UINT action, UINT, LPVOID pv, UINT)
+{
+    if (action == SPI_GETWHEELSCROLLLINES && pv) {
+        int lines = QApplication::wheelScrollLines();
+        *(UINT *)pv = lines > 0 ? (UINT)lines : 3u;
+        return TRUE;
+    }
+    return FALSE;
 }

@@ -1,6 +1,7 @@
 /* wndclass.cpp - window classes: RegisterClassExA/UnregisterClassA and the look-up by name
  * (case-insensitive, as Windows compares class names).  The control classes BUTTON, EDIT,
  * STATIC, LISTBOX and the dialog class are registered by the layer itself. */
+#include <cstdio>
 #include <strings.h>
 #include "layer_p.h"
 
@@ -60,9 +61,11 @@ ATOM RegisterClassExA(const WNDCLASSEXA *wc)
     c->cursor = wc->hCursor;
     c->background = wc->hbrBackground;
     if (wc->lpszMenuName) {
-        if (IS_INTRESOURCE(wc->lpszMenuName))
-            c->menuName = "#" + std::to_string((int)(uintptr_t)wc->lpszMenuName);
-        else
+        if (IS_INTRESOURCE(wc->lpszMenuName)) {
+            char num[16];
+            snprintf(num, sizeof num, "#%u", (unsigned)(uintptr_t)wc->lpszMenuName);
+            c->menuName = num;
+        } else
             c->menuName = wc->lpszMenuName;
     }
     g_classes.push_back(c);

@@ -3,27 +3,75 @@
  * Qt's paint event into WM_PAINT (through the window's drawing surface) and mouse input into
  * posted mouse messages with MK_ flags and client coordinates. */
 #include <QCloseEvent>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QWheelEvent>
 #include "widgets_p.h"
 
-QvFrameWidget::QvFrameWidget(QvWnd *w, QWidget *ownerFrame) : QWidget(ownerFrame, Qt::Window), wnd(w)
+/* The frame buttons a window's styles ask for, as Windows draws them: a caption only with
+ * WS_CAPTION (a pop-up without one has no frame at all), the close box and the window menu
+ * only with WS_SYSMENU, and the minimize and maximize boxes only with their styles and
+ * WS_SYSMENU.  Dialogs and owned windows are dialog windows to the window manager: on X11
+ * only those carry WM_TRANSIENT_FOR, which keeps them above their owner, out of the task
+ * bar and minimized with it, as Windows keeps owned windows. */
+static Qt::WindowFlags FrameFlags(QvWnd *w)
 {
-    if (w->style & WS_POPUP && (w->style & WS_CAPTION) != WS_CAPTION)
-        setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    if (!(w->style & WS_THICKFRAME) && (w->style & WS_CAPTION))
-        setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    DWORD s = w->style;
+    bool dialog = (w->cls && w->cls->ctlKind == QVC_DIALOG) || w->owner;
+    Qt::WindowFlags f = dialog ? Qt::Dialog : Qt::Window;
+    if ((s & WS_POPUP) && (s & WS_CAPTION) != WS_CAPTION)
+        return f | Qt::FramelessWindowHint;
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (s & WS_SYSMENU) {
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (s & WS_MINIMIZEBOX)
+            f |= Qt::WindowMinimizeButtonHint;
+        if (s & WS_MAXIMIZEBOX)
+            f |= Qt::WindowMaximizeButtonHint;
+    }
+    if (!(s & WS_THICKFRAME))
+        f |= Qt::MSWindowsFixedSizeDialogHint;
+    return f;
+}
+
+QvFrameWidget::QvFrameWidget(QvWnd *w, QWidget *ownerFrame) : QWidget(ownerFrame, FrameFlags(w)), wnd(w)
+{
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-/* The close box: Windows sends WM_SYSCOMMAND SC_CLOSE, whose default is WM_CLOSE; the
- * window procedure decides whether the window goes. */
+/* A close request from the window manager.  A window with a close box (WS_SYSMENU) hears
+ * WM_CLOSE, as Windows sends through SC_CLOSE, and its procedure decides whether it goes
+ * (a dialog's default turns it into IDCANCEL).  A window without one cannot be closed from
+ * its frame on Windows, so the request is refused; a disabled window (the owner of a modal
+ * dialog) refuses it too. */
 void QvFrameWidget::closeEvent(QCloseEvent *e)
 {
     e->ignore();
-    if (QvW(QvH(wnd)) && wnd->enabled)
+    if (QvW(QvH(wnd)) && wnd->enabled && (wnd->style & WS_SYSMENU))
         SendMessageA(QvH(wnd), WM_CLOSE, 0, 0);
+}
+
+/* Minimizing a window hides the windows it owns, and restoring it shows them again, as
+ * Windows does with owned windows; a window the program hid itself stays hidden. */
+void QvFrameWidget::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !QvW(QvH(wnd)) || wnd->parent)
+        return;
+    if (!isMinimized()) {
+        if (isVisible())
+            QvShowOwnedWindows(wnd);
+        return;
+    }
+    std::vector<QvWnd *> owned;
+    for (QvWnd *o : g_qvTopLevels)
+        if (o->alive && o->owner == wnd && o->frame && o->visible && !o->hiddenWithOwner)
+            owned.push_back(o);
+    for (QvWnd *o : owned) {
+        o->hiddenWithOwner = true;
+        o->frame->hide();
+    }
 }
 
 /* A move or resize made by the user (window manager): the record follows and the window
@@ -166,14 +214,18 @@ void QvClientWidget::mouseMoveEvent(QMouseEvent *e)
     QvPostInput(QvH(wnd), WM_MOUSEMOVE, QvMouseKeys(e->buttons(), e->modifiers()), QvMousePos(e));
 }
 
-/* WM_MOUSEWHEEL goes to the focus window with screen coordinates. */
+/* WM_MOUSEWHEEL goes to the window under the pointer, with screen coordinates, as on
+ * Windows with scrolling of windows under the pointer turned on (every list on a Linux
+ * desktop scrolls that way); a window that does not use it passes it to its parent. */
 void QvClientWidget::wheelEvent(QWheelEvent *e)
 {
+    e->accept();
     if (!InputAllowed(wnd))
         return;
     QPoint g = e->globalPosition().toPoint();
     int delta = e->angleDelta().y();
-    QvWnd *target = g_qvFocus ? g_qvFocus : wnd;
-    QvPostInput(QvH(target), WM_MOUSEWHEEL, MAKEWPARAM(QvMouseKeys(e->buttons(), e->modifiers()), (short)delta),
-                MAKELPARAM(g.x(), g.y()));
+    if (delta == 0)
+        return;
+    QvPostInput(QvH(wnd), WM_MOUSEWHEEL, MAKEWPARAM(QvMouseKeys(e->buttons(), e->modifiers()), (short)delta),
+                MAKELPARAM((WORD)(short)g.x(), (WORD)(short)g.y()));
 }

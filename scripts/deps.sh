@@ -3,6 +3,10 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6printsupport6 fonts-liberation2
       libgtest-dev libgmock-dev libbenchmark-dev ccache xvfb xauth)
+# the check on a real X display with a window manager (scripts/desktop-check.sh)
+if [ "${QV_WITH_DESKTOP:-0}" = 1 ]; then
+  pkgs+=(openbox xdotool wmctrl x11-utils)
+fi
 if [ "${QV_WITH_FUZZ:-0}" = 1 ]; then
   pkgs+=(clang libclang-rt-14-dev)
 fi

@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
-# Runs every test of Quorvalin on a fresh machine: installs what is missing, builds and runs
-# the tests, then builds and runs them once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short run of every fuzz target.
+# Runs every test of Quorvalin on a fresh machine: installs what is missing, builds (a
+# Release build, warnings as errors) and runs the tests, tries the program on a real X
+# display with a window manager, then builds and runs the tests once more under
+# AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer, then a short run of
+# every fuzz target.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-export QV_WITH_FUZZ=1
+export QV_WITH_FUZZ=1 QV_WITH_DESKTOP=1
 bash "$root/scripts/deps.sh"
-export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-echo "== build and test"
-bash "$root/scripts/build.sh" "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs" --timeout 300
+echo "== build (Release) and test"
+bash "$root/scripts/build.sh" "$root/build-test" -DCMAKE_BUILD_TYPE=Release -DQV_WERROR=ON
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs" --timeout 300
 
+echo "== the program on an X display with a window manager"
+bash "$root/scripts/desktop-check.sh" "$root/build-test/quorvalin"
+
+export QT_QPA_PLATFORM=offscreen
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
-bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCH=OFF -DQV_WERROR=ON
+
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 600
 
 if [ -f "$root/fuzz/CMakeLists.txt" ] && command -v clang++ >/dev/null; then

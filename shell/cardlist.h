@@ -19,6 +19,7 @@ void OnListPaint(HWND hwnd);                                   /* WM_PAINT */
 void OnListSize(HWND hwnd, int cx, int cy);                    /* WM_SIZE */
 void OnListMove(HWND hwnd);                                    /* WM_MOVE */
 void OnListVScroll(HWND hwnd, int code, int pos);              /* WM_VSCROLL: LOWORD, HIWORD of wParam */
+void OnListWheel(HWND hwnd, int delta);                        /* WM_MOUSEWHEEL: the wheel delta */
 void OnListKeyDown(HWND hwnd, int vk, LPARAM lParam);          /* WM_KEYDOWN */
 void OnListChar(HWND hwnd, int ch, LPARAM lParam);             /* WM_CHAR (repeat count in LOWORD(lParam)) */
 void OnListLButtonDown(HWND hwnd, WPARAM keys, int x, int y);  /* WM_LBUTTONDOWN */
@@ -39,6 +40,9 @@ void SetListScrollRange(HWND hwnd);
 void InvalidateSelRow(HWND hwnd);
 /* Paints what is pending in the list, then has the Card Information window repaint. */
 void UpdateCardInfo(HWND hwnd);
+/* UpdateCardInfo when the selected entry's card is not the one the Card Information window
+ * was last asked to show; the main window calls it after every command. */
+void FollowSelectedCard(HWND hwnd);
 /* Marks the deck modified and repaints the selected row's deck quantity cell. */
 void MarkQtyChanged(HWND hwnd);
 /* One step up / down of the selected card's deck quantity (and its own count while

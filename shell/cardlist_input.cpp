@@ -1,6 +1,7 @@
 /* cardlist_input.cpp - input of the card list: the scroll bar, movement and quantity keys,
  * typed characters (quantity steps, type-ahead, Jump to Name, the popup), the mouse, the
  * select message, and the selection routines they share. */
+#include <cstdint>
 #include <cstring>
 
 #include "carddb/cardtable.h"
@@ -56,6 +57,33 @@ void OnListVScroll(HWND hwnd, int code, int pos)
         d = g_iMaxTop - g_iTop;
     if (d != 0)
         ScrollListBy(hwnd, d);
+}
+
+/* WM_MOUSEWHEEL: moves the view as the scroll bar does (the selection stays), by the
+ * desktop's lines a notch (a page when it says so), towards the top for a positive delta.
+ * Part notches of a fine-grained wheel add up until they make a whole one. */
+void OnListWheel(HWND hwnd, int delta)
+{
+    static int s_rest = 0;
+    s_rest += delta;
+    int notches = s_rest / WHEEL_DELTA;
+    s_rest -= notches * WHEEL_DELTA;
+    if (notches == 0)
+        return;
+    UINT lines = 3;
+    SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    int step;
+    if (lines == WHEEL_PAGESCROLL)
+        step = ListPageSize() > 0 ? ListPageSize() : 1;
+    else
+        step = lines > 1000 ? 1000 : (int)lines;
+    int64_t d = -(int64_t)notches * step;
+    if (d < -g_iTop)
+        d = -g_iTop;
+    if (d > g_iMaxTop - g_iTop)
+        d = g_iMaxTop - g_iTop;
+    if (d != 0)
+        ScrollListBy(hwnd, (int)d);
 }
 
 static int MinInt(int a, int b) { return a < b ? a : b; }

@@ -238,9 +238,28 @@ void InvalidateSelRow(HWND hwnd)
 
 /* Paints what is pending in the list now, then has the Card Information window repaint for
  * the current selection (nothing when that window does not exist). */
+/* The card the Card Information window was last asked to show (-1: none). */
+static int s_iInfoCard = -1;
+
+/* The card of the selected list entry, -1 when nothing is selected. */
+static int SelectedCard(void)
+{
+    return HasSelectedSlot() ? g_pSlots[g_iSel].iCard : -1;
+}
+
 void UpdateCardInfo(HWND hwnd)
 {
     UpdateWindow(hwnd);
+    s_iInfoCard = SelectedCard();
     if (g_hCardInfo)
         InvalidateRect(g_hCardInfo, NULL, TRUE);
+}
+
+/* Brings the Card Information window up to date when the selected entry holds another card
+ * than the one it was last asked to show: a sort, a side filter or combining moves the
+ * cards under an unchanged selection. */
+void FollowSelectedCard(HWND hwnd)
+{
+    if (SelectedCard() != s_iInfoCard)
+        UpdateCardInfo(hwnd);
 }

@@ -7,12 +7,53 @@
 #include "shell/commands.h"
 #include "decks/deckfiles.h"
 
+/* Commands whose windows and dialogs the program does not have yet.  Their menu items are
+ * grayed, which also keeps their accelerators from being sent, so no item or key the user
+ * sees does nothing when chosen.  One entry a line; the list ends with 0. */
+static const int kUnbuiltCommands[] = {
+    IDM_FILE_PRINTDECK,
+    IDM_NAV_JUMP,
+    IDM_NAV_FIND,
+    IDM_STATS_TOCLIPBOARD,
+    IDM_STATS_TOFILE,
+    IDM_STATS_TOPRINTER,
+    IDM_TOOLS_TESTDRAW,
+    IDM_TOOLS_BRAINIAC,
+    IDM_TOOLS_MASSADD,
+    IDM_TOOLS_WANTLIST,
+    IDM_TOOLS_EXCLUDE,
+    IDM_TOOLS_INCLUDE,
+    IDM_SORT_DEFINECUSTOM,
+    IDM_HELP_ABOUT,
+    IDM_POPUP_EDITVALUE,
+    0
+};
+
+/* Grays the items of the commands that are not built yet in the main menu hMenu and the
+ * card popup menu hPopup (either may be NULL). */
+void GrayUnbuiltCommands(HMENU hMenu, HMENU hPopup)
+{
+    for (const int *p = kUnbuiltCommands; *p != 0; p++) {
+        if (hMenu)
+            EnableMenuItem(hMenu, (UINT)*p, MF_BYCOMMAND | MF_GRAYED);
+        if (hPopup)
+            EnableMenuItem(hPopup, (UINT)*p, MF_BYCOMMAND | MF_GRAYED);
+    }
+}
+
+/* Whether command id is one the program does not have yet. */
+int IsUnbuiltCommand(int id)
+{
+    for (const int *p = kUnbuiltCommands; *p != 0; p++)
+        if (*p == id)
+            return 1;
+    return 0;
+}
+
 /* Runs menu or accelerator command id for the main window hwnd.  Each group handles its
- * own commands.  The commands of windows and dialogs that are not part of the program yet
- * (Print Deck, Jump to Name, Find, Send Stats, Test
- * Draw, Brainiac, Mass Add/Remove, Want List, Exclude, Include, Define Custom sort, About)
- * and every unknown number do nothing and return 0, as the default window procedure does
- * for WM_COMMAND.  Returns the command's result for the main window to return. */
+ * own commands.  Commands not built yet (grayed) and every unknown number do nothing and
+ * return 0, as the default window procedure does for WM_COMMAND.  Returns the command's
+ * result for the main window to return. */
 LRESULT OnMenuCommand(HWND hwnd, int id, int notifyCode)
 {
     (void)notifyCode;

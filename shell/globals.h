@@ -76,6 +76,7 @@ extern int g_fSepSet, g_fSepSide, g_fSepRarity, g_fSepType;
 /* other */
 extern int g_fSaveSettings;
 extern int g_nDlgResult;
+extern int g_nDataStatus;        /* card data status of the start-up load (0 before it) */
 extern int g_nOrderDlgMode;
 extern HIMAGELIST g_himl[NUM_IMAGE_LISTS];
 extern HBRUSH g_hbrType[NUM_TYPE_BRUSHES];

@@ -3,6 +3,7 @@
  * list, the popup commands and the menu commands. */
 #include <cstring>
 
+#include "carddb/carddata.h"
 #include "carddb/setlist.h"
 #include "carddb/vislist.h"
 #include "decks/deckfile_state.h"
@@ -18,7 +19,12 @@
  * its first message). */
 static LRESULT OnMainCreate(HWND hwnd)
 {
-    if (!ReadSetList(hwnd)) {
+    /* Without usable card data the program only shows the data error and ends; it then
+       works from the built-in set list and writes no file into a folder that is not its
+       data folder. */
+    if (g_nDataStatus > CARDDATA_OK) {
+        LoadBuiltinSetList();
+    } else if (!ReadSetList(hwnd)) {
         PostQuitMessage(0);
         return 0;
     }
@@ -40,6 +46,7 @@ static LRESULT OnMainCreate(HWND hwnd)
     strcpy(g_szCustomKey, "YZR2V");
     g_szSortKey[0] = '\0';
     LoadSettings(g_hMenu);
+    GrayUnbuiltCommands(g_hMenu, g_hPopupMenu);
     GetPrivateProfileStringA("Sort", "TypeOrder", "LCRVSIEWDNJ", g_szTypeOrder,
                              sizeof g_szTypeOrder, g_szIniFile);
 
@@ -97,6 +104,9 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_VSCROLL:
         OnListVScroll(hwnd, LOWORD(wParam), HIWORD(wParam));
         return 0;
+    case WM_MOUSEWHEEL:
+        OnListWheel(hwnd, GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
     case WM_KEYDOWN:
         OnListKeyDown(hwnd, (int)wParam, lParam);
         return 0;
@@ -115,12 +125,15 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_USER:
         OnListSelect(hwnd, (int)wParam);
         return 0;
-    case WM_COMMAND:
+    case WM_COMMAND: {
         /* the command's result is the message's: the save prompt learns from it whether
            Save succeeded */
-        if (OnPopupCommand(hwnd, LOWORD(wParam)))
-            return 0;
-        return OnMenuCommand(hwnd, LOWORD(wParam), HIWORD(wParam));
+        LRESULT result = 0;
+        if (!OnPopupCommand(hwnd, LOWORD(wParam)))
+            result = OnMenuCommand(hwnd, LOWORD(wParam), HIWORD(wParam));
+        FollowSelectedCard(hwnd);
+        return result;
+    }
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
     }

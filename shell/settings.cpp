@@ -16,6 +16,7 @@ enum SettingKind {
     SK_CUSTOMKEY,    /* the custom sort key, text of at most CUSTOM_KEY_MAX characters */
     SK_SIDEFLAG,     /* ExLight / ExDark: written, never read */
     SK_STATSMODE,    /* the statistics view: not written while a passing view is shown */
+    SK_PREVVIEW,     /* the view Deck Notes and Keep Find Results go back to */
     SK_RANGE,        /* the range style: exactly one item of its group checked */
     SK_SORTORDER     /* the sort command: its item checked */
 };
@@ -58,7 +59,7 @@ static const SettingDef g_aSettings[] = {
     { "Stats", "Mode", SK_STATSMODE, &g_idStatsView, 0 },
     { "Stats", "Range", SK_RANGE, &g_idRange, 0 },
     { "Sort", "Order", SK_SORTORDER, &g_idSort, 0 },
-    { "Sort", "Previous", SK_NUMBER, &g_idPrevStatsView, 0 },
+    { "Sort", "Previous", SK_PREVVIEW, &g_idPrevStatsView, 0 },
     { "Sort", "CustomKey", SK_CUSTOMKEY, NULL, 0 },
     { "Print", "Destination", SK_NUMBER, &g_idPrintDest, 0 },
     { "Print", "CardQty", SK_FLAG, &g_fPrintCardQty, 0 },
@@ -98,13 +99,34 @@ static void ReadIniNumber(const char *section, const char *key, int *pValue)
     *pValue = (int)GetPrivateProfileIntA(section, key, *pValue, g_szIniFile);
 }
 
-/* True when id is a command of the exclusive group that a setting of this kind holds:
- * the statistics views (with Find Results and Deck Notes) or the sort orders. */
-static int IsCommandOfGroup(SettingKind kind, int id)
+/* The commands a setting of an exclusive group may hold, and the group's default.  The
+ * stored number is run as a command (the sort order at every start) or switched to as a
+ * view, so a damaged number must never name a command of another group. */
+struct CommandGroup {
+    int idFirst, idLast;   /* the group's commands */
+    int idExtra;           /* one more command of the group (0: none) */
+    int idDefault;
+};
+
+static CommandGroup GroupOf(SettingKind kind)
 {
-    if (kind == SK_STATSMODE)
-        return (id >= IDM_STATS_DECKDETAIL && id <= IDM_STATS_FINDRESULTS) || id == IDM_TOOLS_DECKNOTES;
-    return id >= IDM_SORT_NAME && id <= IDM_SORT_CUSTOM;
+    switch (kind) {
+    case SK_STATSMODE: return {IDM_STATS_DECKDETAIL, IDM_STATS_FINDRESULTS, IDM_TOOLS_DECKNOTES, IDM_STATS_DECKDETAIL};
+    case SK_PREVVIEW: return {IDM_STATS_DECKDETAIL, IDM_STATS_FINDRESULTS, 0, IDM_STATS_DECKDETAIL};
+    case SK_RANGE: return {IDM_RANGE_LOWMEDHIGH, IDM_RANGE_MED, 0, IDM_RANGE_LOWMEDHIGH};
+    default: return {IDM_SORT_NAME, IDM_SORT_CUSTOM, 0, IDM_SORT_NAME};
+    }
+}
+
+/* Reads a command number of an exclusive group over *pValue; a number outside the group
+ * (a damaged file) is read as the group's default. */
+static void ReadIniCommand(const SettingDef *def)
+{
+    CommandGroup g = GroupOf(def->kind);
+    ReadIniNumber(def->section, def->key, def->pValue);
+    int id = *def->pValue;
+    if (!((id >= g.idFirst && id <= g.idLast) || (g.idExtra != 0 && id == g.idExtra)))
+        *def->pValue = g.idDefault;
 }
 
 /* Reads one table entry and sets its menu marks. */
@@ -131,14 +153,14 @@ static void LoadSetting(HMENU hMenu, const SettingDef *def)
         break;
     case SK_STATSMODE:
     case SK_SORTORDER:
-        /* Only a command of the group gets the mark: a damaged number must not check an
-         * unrelated item (whose mark mirrors some other option). */
-        ReadIniNumber(def->section, def->key, def->pValue);
-        if (IsCommandOfGroup(def->kind, *def->pValue))
-            CheckMenuFlag(hMenu, *def->pValue, 1);
+        ReadIniCommand(def);
+        CheckMenuFlag(hMenu, *def->pValue, 1);
+        break;
+    case SK_PREVVIEW:
+        ReadIniCommand(def);
         break;
     case SK_RANGE:
-        ReadIniNumber(def->section, def->key, def->pValue);
+        ReadIniCommand(def);
         for (int id = IDM_RANGE_LOWMEDHIGH; id <= IDM_RANGE_MED; id++)
             CheckMenuFlag(hMenu, id, id == *def->pValue);
         break;
@@ -178,6 +200,7 @@ static BOOL SaveSetting(const SettingDef *def)
             return TRUE;
         /* fall through */
     case SK_NUMBER:
+    case SK_PREVVIEW:
     case SK_RANGE:
     case SK_SORTORDER:
         snprintf(szValue, sizeof(szValue), "%i", *def->pValue);

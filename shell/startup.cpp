@@ -3,6 +3,8 @@
  * bitmaps, the three long-lived windows at their rectangles, the message loop, release. */
 #include "shell/startup.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -75,6 +77,46 @@ void ReadWindowRects(int w, int h)
     g_rcInfo.bottom = ReadPos("Info_Bottom", g_rcMain.bottom);
 }
 
+/* Smallest saved window a user can have made; anything smaller comes from a damaged file. */
+#define MIN_SAVED_CX 40
+#define MIN_SAVED_CY 30
+
+/* Whether a saved window rectangle can be used on the desktop prcDesktop (all screens):
+ * of a sane size (at least MIN_SAVED_CX x MIN_SAVED_CY, at most twice the desktop each
+ * way), with its top edge, where the caption is grabbed, on the desktop, and at least half
+ * of its area on the desktop.  Computed in 64 bits, so no saved value can wrap. */
+int IsUsableWindowRect(const RECT *prc, const RECT *prcDesktop)
+{
+    int64_t cx = (int64_t)prc->right - prc->left, cy = (int64_t)prc->bottom - prc->top;
+    int64_t dcx = (int64_t)prcDesktop->right - prcDesktop->left;
+    int64_t dcy = (int64_t)prcDesktop->bottom - prcDesktop->top;
+    if (cx < MIN_SAVED_CX || cy < MIN_SAVED_CY || cx > 2 * dcx || cy > 2 * dcy)
+        return 0;
+    /* a maximized window's frame reaches a little beyond the screen */
+    if (prc->top < (int64_t)prcDesktop->top - 16 || prc->top > (int64_t)prcDesktop->bottom - MIN_SAVED_CY)
+        return 0;
+    int64_t ix = std::min<int64_t>(prc->right, prcDesktop->right) - std::max<int64_t>(prc->left, prcDesktop->left);
+    int64_t iy = std::min<int64_t>(prc->bottom, prcDesktop->bottom) - std::max<int64_t>(prc->top, prcDesktop->top);
+    if (ix <= 0 || iy <= 0)
+        return 0;
+    return 2 * ix * iy >= cx * cy;
+}
+
+/* Puts each window rectangle that is not usable on the desktop prcDesktop back to its
+ * default for a w x h screen: positions saved on a larger screen, or damaged values, never
+ * leave a window off-screen or of an absurd size. */
+void FitWindowRects(int w, int h, const RECT *prcDesktop)
+{
+    RECT main, stats, info;
+    DefaultWindowRects(w, h, &main, &stats, &info);
+    if (!IsUsableWindowRect(&g_rcMain, prcDesktop))
+        g_rcMain = main;
+    if (!IsUsableWindowRect(&g_rcStats, prcDesktop))
+        g_rcStats = stats;
+    if (!IsUsableWindowRect(&g_rcInfo, prcDesktop))
+        g_rcInfo = info;
+}
+
 static void WritePos(LPCSTR key, LONG value)
 {
     char sz[16];
@@ -100,10 +142,23 @@ void WriteWindowRects(void)
     WritePos("Stats_Bottom", g_rcStats.bottom);
 }
 
-/* Tells the user the card data status text in a box with a stop icon. */
+/* Tells the user the card data status text in a box with a stop icon, followed by the
+ * folder the card data was looked for in and, when none was found there, how to start the
+ * program in its data folder. */
 void DataErrorBox(HWND hwndOwner, int status, LPCSTR caption)
 {
-    MessageBoxA(hwndOwner, CardStatusText(status), caption, MB_ICONHAND);
+    char szText[2 * MAX_PATH + 512];
+    if (status == CARDDATA_CANT_OPEN)
+        snprintf(szText, sizeof szText,
+                 "%s\n\nNo card data was found in the folder Quorvalin was started in:\n%s\n\n"
+                 "Quorvalin reads its card list (\"" CARD_DATA_FILE_NAME "\" or the spoiler files "
+                 "\"" SPOILER_PATTERN "\") and keeps its settings in the folder it is started in. "
+                 "Start it in the folder that holds the card data; scripts/run.sh prepares one "
+                 "from the data that ships with the program and starts it there.",
+                 CardStatusText(status), g_szAppDir);
+    else
+        snprintf(szText, sizeof szText, "%s\n\nCard data folder:\n%s", CardStatusText(status), g_szAppDir);
+    MessageBoxA(hwndOwner, szText, caption, MB_ICONHAND);
 }
 
 /* Fixes the data folder (the current directory) and the settings file path. */
@@ -133,6 +188,7 @@ int StartProgram(HINSTANCE hInstance, int nCmdShow, HWND *phwndMain)
 
     HWND hwndSplash = CreateDialogParamA(hInstance, MAKEINTRESOURCEA(IDD_SPLASH), NULL, SplashDlgProc, 0);
     int status = LoadCardDatabase(hwndSplash);
+    g_nDataStatus = status;
     LoadIconBitmaps(hInstance);
     if (status > 5 && hwndSplash) {
         DestroyWindow(hwndSplash);
@@ -144,6 +200,12 @@ int StartProgram(HINSTANCE hInstance, int nCmdShow, HWND *phwndMain)
     int h = GetDeviceCaps(hdcScreen, VERTRES);
     DeleteDC(hdcScreen);
     ReadWindowRects(w, h);
+    RECT rcDesktop;
+    rcDesktop.left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    rcDesktop.top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    rcDesktop.right = rcDesktop.left + GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    rcDesktop.bottom = rcDesktop.top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    FitWindowRects(w, h, &rcDesktop);
 
     HWND hwndMain = CreateWindowExA(0, APP_TITLE, APP_TITLE, WS_OVERLAPPEDWINDOW | WS_VSCROLL,
                                     g_rcMain.left, g_rcMain.top, g_rcMain.right - g_rcMain.left,

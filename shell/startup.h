@@ -41,6 +41,12 @@ void DefaultWindowRects(int w, int h, RECT *prcMain, RECT *prcStats, RECT *prcIn
 /* Reads the twelve [WindowPositions] keys over the defaults for a w x h screen, in the
  * order that lets Stats_Top and Info_Bottom follow a saved Main_Top and Main_Bottom. */
 void ReadWindowRects(int w, int h);
+/* Whether a saved window rectangle is of a sane size and mostly (with its top edge) on the
+ * desktop prcDesktop (all screens together). */
+int IsUsableWindowRect(const RECT *prc, const RECT *prcDesktop);
+/* Puts each of the three rectangles that is not usable on prcDesktop back to its default
+ * for a w x h screen. */
+void FitWindowRects(int w, int h, const RECT *prcDesktop);
 /* Writes the twelve window coordinates to [WindowPositions]. */
 void WriteWindowRects(void);
 

@@ -353,12 +353,23 @@ TEST_F(DeckInfoDlgTest, NotesKeepLongText)
     EXPECT_EQ((int)notes.size(), GetWindowTextLengthA(GetDlgItem(hDlg, IDC_DECKINFO_NOTES)));
 }
 
-TEST_F(DeckInfoDlgTest, CloseDestroysTheDialog)
+/* A close request (Alt+F4) leaves the dialog and its notes in place; it goes only with the
+ * main window, and its font with it. */
+TEST_F(DeckInfoDlgTest, CloseRequestKeepsTheDialogAndItsNotes)
 {
     LoadDeck();
     Create();
     HFONT hfont = g_hfontEdit;
+    SetDlgItemTextA(hDlg, IDC_DECKINFO_NOTES, "Open with the scout.");
     SendMessageA(hDlg, WM_CLOSE, 0, 0);
+    QvPumpMessages();
+    ASSERT_TRUE(IsWindow(hDlg));
+    EXPECT_EQ(hDlg, g_hDeckInfo);
+    char notes[64] = "";
+    GetDlgItemTextA(hDlg, IDC_DECKINFO_NOTES, notes, sizeof notes);
+    EXPECT_STREQ(notes, "Open with the scout.");
+
+    DestroyWindow(hDlg);
     EXPECT_FALSE(IsWindow(hDlg));
     EXPECT_EQ(nullptr, g_hDeckInfo);
     LOGFONTA lf;

@@ -34,6 +34,27 @@ TEST_F(CardListTest, ScrollCodesMoveOnlyTheTopLine)
     }
 }
 
+/* The mouse wheel moves the view as the scroll bar does, the desktop's three lines a notch,
+ * part notches adding up, never past either end; the selection stays. */
+TEST_F(CardListTest, WheelScrollsTheViewThreeLinesANotch)
+{
+    LoadNumberedCards(100);
+    g_iSel = 5;
+    g_iCursorTop = 3;
+    struct Case { int delta; int want; } cases[] = {
+        {-WHEEL_DELTA, 3}, {-60, 3}, {-60, 6}, {2 * WHEEL_DELTA, 0}, {WHEEL_DELTA, 0},
+        {-100 * WHEEL_DELTA, 82}, {-WHEEL_DELTA, 82},
+    };
+    g_iTop = 0;
+    for (const Case &c : cases) {
+        SendMessageA(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)c.delta), 0);
+        EXPECT_EQ(g_iTop, c.want) << c.delta;
+        EXPECT_EQ(GetScrollPos(hwnd, SB_VERT), c.want) << c.delta;
+    }
+    EXPECT_EQ(g_iSel, 5);
+    EXPECT_EQ(g_iCursorTop, 3);
+}
+
 TEST_F(CardListTest, PageScrollInAWindowLowerThanOneRowMovesOneLine)
 {
     LoadNumberedCards(100);

@@ -1,7 +1,11 @@
 /* stats_commands_test.cpp - the statistics views through their keys, Deck Notes on Ctrl+N
  * and back, the Find Results item's graying, the range styles and Keep Find Results; the
- * keys that are not accelerators reaching the list's type-ahead. */
+ * File menu's keys. */
 #include "commands_fixture.h"
+
+#include <cstring>
+
+#include "decks/deckfile_state.h"
 
 namespace {
 
@@ -99,17 +103,20 @@ TEST_F(StatsCommands, FindResultsIsGrayedByEveryOtherView)
     EXPECT_EQ(g_idPrevStatsView, IDM_STATS_FINDRESULTS);
 }
 
-TEST_F(StatsCommands, KeysThatAreNotAcceleratorsGoToTypeAhead)
+/* The File menu shows Ctrl+O, Ctrl+B and Ctrl+S: the keys do what the menu says (Ctrl+S
+ * really saves); letters without Ctrl still reach type-ahead. */
+TEST_F(StatsCommands, FileMenuKeysAreAccelerators)
 {
-    for (int vk : {'O', 'B', 'S'})
-        EXPECT_FALSE(Press(hwnd, vk, true)) << (char)vk;
-    /* Typed with Ctrl held they arrive as control characters, which start no card name. */
-    for (int ch : {0x0F, 0x02, 0x13}) {
-        SendMessageA(hwnd, WM_CHAR, (WPARAM)ch, 1);
-        EXPECT_EQ(g_iSel, 0) << ch;
-    }
-    EXPECT_TRUE(QvMessageBoxLog().empty());
-    /* A letter does reach type-ahead. */
+    EXPECT_TRUE(Press(hwnd, 'O', true));
+    EXPECT_TRUE(Press(g_hDeckInfo, 'B', true));
+    strcpy(g_szDeckPath, dir->file("keys.deck").c_str());
+    strcpy(g_szDeckTitle, "keys.deck");
+    g_pSlots[0].nDeckQty = 2;
+    g_bDeckModified = 1;
+    ASSERT_TRUE(Press(hwnd, 'S', true));
+    EXPECT_EQ(g_bDeckModified, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir->file("keys.deck")));
+    EXPECT_FALSE(Press(hwnd, 'S', false));
     SendMessageA(hwnd, WM_CHAR, 'c', 1);
     EXPECT_EQ(g_iSel, 3);
 }

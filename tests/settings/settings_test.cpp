@@ -300,31 +300,44 @@ TEST_F(Settings, RangeGroupShowsExactlyTheItemRead)
     }
 }
 
-TEST_F(Settings, DamagedGroupNumbersAreTakenAsTheyAreAndCheckNothing)
+/* A command number outside its group (a damaged file) is read as the group's default: the
+ * sort order is run as a command at every start (40005 would close the program, others open
+ * dialogs or delete the card data), the views are switched to.  The marks of the other
+ * menu items are left to their own options. */
+TEST_F(Settings, DamagedGroupNumbersReadAsTheGroupDefault)
 {
-    struct Case { const char *ini; int mode, range, order; };
+    struct Case { const char *ini; int mode, range, order, previous; };
     const Case cases[] = {
-        {"[Stats]\r\nMode=12345\r\nRange=7\r\n[Sort]\r\nOrder=99\r\n", 12345, 7, 99},
-        /* numbers of other menu items: their marks belong to other options */
+        {"[Stats]\r\nMode=12345\r\nRange=7\r\n[Sort]\r\nOrder=99\r\nPrevious=-1\r\n",
+         IDM_STATS_DECKDETAIL, IDM_RANGE_LOWMEDHIGH, IDM_SORT_NAME, IDM_STATS_DECKDETAIL},
+        /* numbers of other commands: Exit, Update Data Files, Do Not Load Unlimited, ... */
         {"[Tools]\r\nSaveStates=0\r\n[Stats]\r\nMode=40110\r\nRange=40106\r\n"
-         "[Sort]\r\nOrder=40114\r\n", 40110, 40106, 40114},
+         "[Sort]\r\nOrder=40005\r\nPrevious=40089\r\n",
+         IDM_STATS_DECKDETAIL, IDM_RANGE_LOWMEDHIGH, IDM_SORT_NAME, IDM_STATS_DECKDETAIL},
+        {"[Sort]\r\nOrder=40114\r\nPrevious=40085\r\n[Stats]\r\nMode=40028\r\n",
+         IDM_STATS_DECKDETAIL, IDM_RANGE_LOWMEDHIGH, IDM_SORT_NAME, IDM_STATS_DECKDETAIL},
+        /* the edges of each group are kept */
+        {"[Stats]\r\nMode=40089\r\nRange=40051\r\n[Sort]\r\nOrder=40027\r\nPrevious=40082\r\n",
+         IDM_TOOLS_DECKNOTES, IDM_RANGE_MED, IDM_SORT_CUSTOM, IDM_STATS_FINDRESULTS},
     };
     for (const Case &c : cases) {
         WriteIni(c.ini);
         SetDefaultGlobals();
-        LoadSettings(menu);
-        EXPECT_EQ(g_idStatsView, c.mode);
-        EXPECT_EQ(g_idRange, c.range);
-        EXPECT_EQ(g_idSort, c.order);
-        for (int id = IDM_STATS_DECKDETAIL; id <= IDM_STATS_FINDRESULTS; id++)
-            EXPECT_FALSE(Checked(id)) << id;
-        for (int id = IDM_RANGE_LOWMEDHIGH; id <= IDM_RANGE_MED; id++)
-            EXPECT_FALSE(Checked(id)) << id;
         for (int id = IDM_SORT_NAME; id <= IDM_SORT_CUSTOM; id++)
-            EXPECT_FALSE(Checked(id)) << id;
+            CheckMenuItem(menu, (UINT)id, MF_BYCOMMAND | MF_UNCHECKED);   /* a fresh menu */
+        LoadSettings(menu);
+        EXPECT_EQ(g_idStatsView, c.mode) << c.ini;
+        EXPECT_EQ(g_idRange, c.range) << c.ini;
+        EXPECT_EQ(g_idSort, c.order) << c.ini;
+        EXPECT_EQ(g_idPrevStatsView, c.previous) << c.ini;
+        for (int id = IDM_RANGE_LOWMEDHIGH; id <= IDM_RANGE_MED; id++)
+            EXPECT_EQ(Checked(id), id == c.range) << id;
+        for (int id = IDM_SORT_NAME; id <= IDM_SORT_CUSTOM; id++)
+            EXPECT_EQ(Checked(id), id == c.order) << id;
         EXPECT_EQ(Checked(IDM_TOOLS_SAVESETTINGS), g_fSaveSettings == 1);
         EXPECT_FALSE(Checked(IDM_VIEW_BINDERQTY));
         EXPECT_FALSE(Checked(IDM_VIEW_NOUNLIMITED));
+        EXPECT_FALSE(Checked(IDM_SORT_DEFINECUSTOM));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <string>
 
@@ -156,7 +157,10 @@ TEST_F(Startup, NoDataShowsTheDataErrorAndNeverShowsTheWindows)
     ASSERT_EQ(QvMessageBoxLog().size(), 1u);
     const QvMessageBoxCall &box = QvMessageBoxLog()[0];
     EXPECT_EQ(box.caption, "TARVO Data Error");
-    EXPECT_EQ(box.text, CardStatusText(status));
+    /* the status, then the folder searched and how to start the program properly */
+    EXPECT_EQ(box.text.rfind(CardStatusText(status), 0), 0u) << box.text;
+    EXPECT_NE(box.text.find(g_szAppDir), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("scripts/run.sh"), std::string::npos) << box.text;
     EXPECT_EQ(box.type & MB_ICONMASK, (UINT)MB_ICONHAND);
     ASSERT_NE(hwndMain, nullptr);
     EXPECT_FALSE(IsWindowVisible(hwndMain));
@@ -164,6 +168,10 @@ TEST_F(Startup, NoDataShowsTheDataErrorAndNeverShowsTheWindows)
     EXPECT_EQ(g_hDeckInfo, nullptr);
     /* The settings were read from the folder, which is the current directory. */
     EXPECT_EQ(std::string(g_szIniFile), dir.file("TARVO Quorvalin.ini"));
+    /* Nothing is written into a folder that holds no card data (no set list, no settings). */
+    DestroyWindow(hwndMain);
+    QvPumpMessages();
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "files were left in " << dir.path();
 }
 
 TEST_F(Startup, ShippedDataOpensThreeWindowsAtTheDefaultRectangles)

@@ -11,13 +11,15 @@
 std::string TestDataDir() { return getenv("QV_TEST_DATA"); }
 std::string SourceDir() { return getenv("QV_SOURCE_DIR"); }
 
-void RunningProgramTest::StartIn(const std::string &folder)
+void RunningProgramTest::StartIn(const std::string &folder, const std::string &ini)
 {
     QvResetLayer();
     QvClearMessageBoxLog();
     QvSetScreenSize(1024, 768);
     dir = std::make_unique<TempFolder>(true);
     dir->copyFrom(folder);
+    if (!ini.empty())
+        dir->write("TARVO Quorvalin.ini", ini);
     status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd);
     QvPumpMessages();
     menu = hwnd ? GetMenu(hwnd) : NULL;

@@ -19,9 +19,10 @@ std::string SourceDir();
 class RunningProgramTest : public ::testing::Test {
 protected:
     /* Copies every file of folder (a fixture folder or the shipped data) into a fresh
-     * current data folder and runs the program's start-up there on a 1024x768 screen; the
-     * status, main window and menu are kept below. */
-    void StartIn(const std::string &folder);
+     * current data folder, writes ini as its settings file when it is not empty, and runs
+     * the program's start-up there on a 1024x768 screen; the status, main window and menu
+     * are kept below. */
+    void StartIn(const std::string &folder, const std::string &ini = "");
     /* Closes the windows without a save prompt and releases everything start-up made. */
     void TearDown() override;
 

@@ -213,10 +213,10 @@ int RefMostPairsOfOneCard(void)
     return most;
 }
 
+/* Merges and splits over every loaded card, also while nothing is visible, so merge and
+ * split always alternate over the same cards. */
 int RefCombineWhiteBorder(int fPairwiseOwnQty)
 {
-    if (g_nVisible == 0)
-        return 0;
     const int n = g_nCards;
     int found = 0;
     std::vector<char> paired((size_t)n, 0), reprint((size_t)n, 0);

@@ -297,23 +297,28 @@ TEST(CombineWhiteBorder, NoPairsAndDifferentSidesOrNames)
     EXPECT_EQ(g_nVisible, 4);
 }
 
-TEST(CombineWhiteBorder, EmptyVisibleListChangesNothing)
+/* Combining toggled while nothing is visible (a one-side view of the other side's cards,
+ * or everything excluded) still merges, so the split after showing the cards again gives
+ * every printing its own quantity back instead of the zero a skipped merge left. */
+TEST(CombineWhiteBorder, ToggledWhileNothingIsVisibleKeepsQuantities)
 {
     LoadFixtureCards({Card("Kell ", "11=p"), Card("Kell ", "11=U 16=p")});
     g_pSlots[0].nDeckQty = 2;
     g_pSlots[1].nDeckQty = 3;
-    g_pSlots[1].nOwnQty = 9;
     ExcludeCards(CODE_SIDE, 'l', 0);
     ASSERT_EQ(g_nVisible, 0);
-    const ListState before = CaptureListState();
-    std::string why;
-    for (int flag : {1, 0}) {
-        g_fCombineWB = flag;
-        EXPECT_EQ(CombineWhiteBorder(), 0);
-        EXPECT_TRUE(SameListState(before, CaptureListState(), &why)) << why;
-    }
-    EXPECT_EQ(HideWhiteBorder(), 0);
-    EXPECT_TRUE(SameListState(before, CaptureListState(), &why)) << why;
+    g_fCombineWB = 1;
+    EXPECT_EQ(CombineWhiteBorder(), 1);
+    EXPECT_EQ(g_nVisible, 0);
+    IncludeCards(CODE_SIDE, '*');
+    HideWhiteBorder();
+    EXPECT_EQ(VisibleNames(), (Names{"Kell "}));
+    EXPECT_EQ(SlotOfName("Kell ")->nDeckQty, 5);
+    g_fCombineWB = 0;
+    EXPECT_EQ(CombineWhiteBorder(), 1);
+    EXPECT_EQ(SlotOfName("Kell ")->nDeckQty, 2);
+    EXPECT_EQ(SlotOfName("Kell ", 1)->nDeckQty, 3);
+    EXPECT_EQ(g_nVisible, 2);
 }
 
 TEST(CombineWhiteBorder, SplitLeavesReprintsOfAnExcludedSideHidden)

@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Tries the real program on a real X display with a window manager, as a user would, and
+# checks what only a desktop shows: the frame buttons and owners the window manager sees,
+# close requests on the side windows, stacking when the main window is clicked, maximized
+# and minimized, a modal dialog closed by a mouse click giving control back at once, and
+# message boxes owned by their window.
+#   scripts/desktop-check.sh <program> [data folder to copy]
+# Needs Xvfb, openbox, xdotool, wmctrl, xprop, xwininfo and xmessage (scripts/deps.sh
+# installs them).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+prog="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+data="${2:-$root/data}"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "desktop check FAILED: $*" >&2
+  echo "windows on the display:" >&2
+  xdotool search --name '.' 2>/dev/null | while read -r w; do
+    n="$(xdotool getwindowname "$w" 2>/dev/null || true)"
+    [ -n "$n" ] && echo "  $(printf 0x%x "$w") $n ($(xwininfo -id "$w" 2>/dev/null | sed -n 's/.*Map State: //p'))" >&2
+  done
+  echo "program output:" >&2; cat "$work/program.log" >&2 2>/dev/null || true
+  if [ -n "${QV_DESKTOP_DEBUG:-}" ]; then
+    pgrep -a openbox >&2 || echo "openbox is not running" >&2
+    gdb -p "$prog_pid" -batch -ex 'thread apply all bt' >&2 2>/dev/null || true
+  fi
+  exit 1
+}
+ok() { echo "  ok: $*"; }
+
+# a display of our own, whatever else runs on this machine
+exec 3<> "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/displayfd")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+# the window manager is ready once it maps a window of its own accord: a window mapped while
+# it is still starting can be left unmapped for good
+xmessage -name qvprobe -timeout 30 probe >/dev/null 2>&1 &
+probe=$!
+pids+=($probe)
+for _ in $(seq 100); do
+  w="$(xdotool search --onlyvisible --classname qvprobe 2>/dev/null | head -n1 || true)"
+  [ -n "$w" ] && xprop -id "$w" WM_STATE 2>/dev/null | grep -q Normal && break
+  sleep 0.1
+done
+kill "$probe" 2>/dev/null || true
+
+mkdir -p "$work/data"
+cp -p "$data"/* "$work/data/"
+(cd "$work/data" && exec "$prog") >"$work/program.log" 2>&1 &
+prog_pid=$!
+pids+=($prog_pid)
+
+# waits up to $2 tenths of a second (default 100) for a visible window whose whole name is
+# $1; prints its id
+wait_window() {
+  local id=""
+  for _ in $(seq "${2:-100}"); do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# waits up to 5 s until no visible window is named $1
+wait_gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+alive() { kill -0 "$prog_pid" 2>/dev/null; }
+transient_for() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p'; }
+hex() { printf '0x%x' "$1"; }
+# position of window $1 in the stacking order, bottom first
+stack_pos() {
+  local list; list="$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')"
+  local i=0; for w in $list; do [ "$((w))" = "$1" ] && { echo $i; return; }; i=$((i + 1)); done; echo -1
+}
+viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+
+main="$(wait_window 'Quorvalin 3.5 - \(untitled\)' 600)" || fail "the main window did not appear"
+info="$(wait_window 'Card Information')" || fail "the Card Information window did not appear"
+deck="$(wait_window 'Deck Detail')" || fail "the Deck Information window did not appear"
+echo "desktop check on $DISPLAY: main $(hex "$main"), card information $(hex "$info"), deck information $(hex "$deck")"
+
+# 1. owners and frame buttons: the side windows ask the window manager for no close box
+#    (Motif hints: functions given, without "all" (0x1) and without "close" (0x20)); a
+#    window manager may still draw one (openbox always does), which then does nothing
+may_close() {
+  local h; h="$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')"
+  [ -z "$h" ] && return 0
+  local flags functions; IFS=, read -r flags functions _ <<<"$h"
+  (( (flags & 1) == 0 || (functions & 0x21) != 0 ))
+}
+for w in "$info" "$deck"; do
+  [ "$(transient_for "$w")" = "$(hex "$main")" ] || fail "window $(hex "$w") is not transient for the main window"
+  may_close "$w" && fail "window $(hex "$w") asks for a close box"
+done
+may_close "$main" || fail "the main window has no close box"
+ok "side windows are transient for the main window and ask for no close box"
+
+# 2. close requests from the window manager leave the side windows and the program alone
+for w in "$info" "$deck"; do wmctrl -i -c "$(hex "$w")"; done
+sleep 1
+alive || fail "a close request on a side window ended the program"
+viewable "$info" && viewable "$deck" || fail "a side window was lost to a close request"
+ok "close requests on the side windows are refused"
+
+# 3. maximizing and clicking the main window keeps the side windows above it
+wmctrl -i -r "$(hex "$main")" -b add,maximized_vert,maximized_horz
+sleep 0.5
+xdotool mousemove --window "$main" 200 300 click 1
+sleep 0.5
+[ "$(stack_pos "$info")" -gt "$(stack_pos "$main")" ] && [ "$(stack_pos "$deck")" -gt "$(stack_pos "$main")" ] \
+  || fail "the maximized main window buried a side window"
+wmctrl -i -r "$(hex "$main")" -b remove,maximized_vert,maximized_horz
+ok "side windows stay above the maximized, clicked main window"
+
+# 4. minimizing the main window takes the side windows with it; restoring brings them back
+xdotool windowminimize "$main"
+sleep 1
+viewable "$info" && fail "the Card Information window stayed on screen"
+viewable "$deck" && fail "the Deck Information window stayed on screen"
+wmctrl -i -a "$(hex "$main")"
+sleep 1
+viewable "$info" && viewable "$deck" || fail "the side windows did not come back with the main window"
+ok "side windows are minimized and restored with the main window"
+
+# 5. a modal dialog: transient, above its owner when the owner is clicked, and closed by a
+#    mouse click on Cancel it gives control back at once (F4 works with no other input)
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key --window "$main" alt+t
+sleep 0.3
+xdotool key o
+dlg="$(wait_window 'Change Sort Order')" || fail "Change Type Order did not open"
+[ "$(transient_for "$dlg")" = "$(hex "$main")" ] || fail "the dialog is not transient for the main window"
+xdotool mousemove --window "$main" 100 200 click 1
+sleep 0.5
+[ "$(stack_pos "$dlg")" -gt "$(stack_pos "$main")" ] || fail "the dialog fell behind its owner"
+# Cancel is at (109, 129) size 44 x 14 in the 160 x 150 dialog units of the template
+eval "$(xdotool getwindowgeometry --shell "$dlg")"
+xdotool mousemove --window "$dlg" $((WIDTH * 131 / 160)) $((HEIGHT * 136 / 150)) click 1
+wait_gone 'Change Sort Order' || fail "the dialog did not close on the click"
+xdotool key --window "$main" F4
+wait_window 'Deck Summary' >/dev/null || fail "the program did not take input after the dialog closed (frozen)"
+ok "a modal dialog closed by a click returns control at once"
+
+# 6. a message box is owned by the main window
+xdotool key --window "$main" alt+t
+sleep 0.3
+xdotool key u
+box="$(wait_window 'Quorvalin 3.5')" || fail "the Update Data Files message did not appear"
+[ "$(transient_for "$box")" = "$(hex "$main")" ] || fail "the message box is not transient for the main window"
+xdotool key Return
+wait_gone 'Quorvalin 3.5' || fail "the message box did not close"
+ok "message boxes are transient for their owner"
+
+# 7. File > Exit ends the program normally
+xdotool key --window "$main" alt+f
+sleep 0.3
+xdotool key x
+for _ in $(seq 50); do alive || break; sleep 0.1; done
+alive && fail "File > Exit did not end the program"
+wait "$prog_pid" || fail "the program ended with status $?"
+[ -f "$work/data/TARVO Quorvalin.ini" ] || fail "no settings file was written at exit"
+ok "File > Exit ends the program and writes the settings"
+echo "desktop check passed"
