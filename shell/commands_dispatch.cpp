@@ -9,15 +9,15 @@
 
 /* Runs menu or accelerator command id for the main window hwnd.  Each group handles its
  * own commands.  The commands of windows and dialogs that are not part of the program yet
- * (Print Deck, Jump to Name, Find, Send Stats, Test
- * Draw, Brainiac, Mass Add/Remove, Want List, Exclude, Include, Define Custom sort, About)
- * and every unknown number do nothing and return 0, as the default window procedure does
- * for WM_COMMAND.  Returns the command's result for the main window to return. */
+ * (Print Deck, Send Stats, Test Draw, Brainiac, Mass Add/Remove, Want List, Exclude,
+ * Include, Define Custom sort, About) and every unknown number do nothing and return 0, as the default window
+ * procedure does for WM_COMMAND.  Returns the command's result for the main window to
+ * return. */
 LRESULT OnMenuCommand(HWND hwnd, int id, int notifyCode)
 {
     (void)notifyCode;
     if (OnViewCommand(hwnd, id) || OnSortCommand(hwnd, id) || OnStatsCommand(hwnd, id) ||
-        OnToolsCommand(hwnd, id))
+        OnToolsCommand(hwnd, id) || OnNavCommand(hwnd, id))
         return 0;       /* none of the groups' commands reports a result */
     /* The File commands; Save and Save As report 1 saved, 0 not. */
     LRESULT result = 0;
