@@ -140,63 +140,68 @@ static int CardMatches(const PreparedNeedle *n, int iCard)
            (g_fFindText && NeedleIn(n, c->pszGameText));
 }
 
-/* The rows of a search, collected in table order: their texts back to back in one block,
- * and for each card of the table the offset of its row, ROW_NONE for a card that is not
- * listed, ROW_SEARCH for a visible card still to be searched. */
-#define ROW_NONE ((size_t)-1)
-#define ROW_SEARCH ((size_t)-2)
-struct FoundRows {
-    size_t *pRowAt;
-    char *pText;
-    size_t cb, cbAlloc;
-};
+/* The rows of a search.  The cards are searched in table order, which is the order of
+ * their texts in memory, so that the texts stream through the cache instead of being
+ * fetched one card at a time in list order; each matching card's row is written straight
+ * into the cell of its list index, so that the rows then go into the list box in list order
+ * from memory read front to back.  A row too long for its cell is marked and written when
+ * its turn comes.  The memory is kept from one search to the next. */
+#define ROW_CELL 64
+enum { ROW_NONE = 0, ROW_IN_CELL = 1, ROW_LONG = 2 };
+static int *s_pListAt = nullptr;          /* list index of each card, -1 when not visible */
+static unsigned char *s_pRowKind = nullptr; /* ROW_... of each list index */
+static char *s_pCells = nullptr;          /* ROW_CELL bytes of row text per list index */
+static int s_nCardsAlloc = 0, s_nVisibleAlloc = 0;
 
-/* Appends the row naming card iCard; returns its offset, or ROW_NONE when memory is short. */
-static size_t AppendFoundRow(FoundRows *f, const char *pszName, int iCard)
+/* Makes room for the tables of a search; returns 0 when memory is short. */
+static int ReserveFoundRows(int nCards, int nVisible)
 {
-    size_t cb = FormatCardRef(NULL, 0, pszName, iCard);
-    if (f->cb + cb > f->cbAlloc) {
-        size_t n = f->cbAlloc ? f->cbAlloc * 2 : 65536;
-        while (n < f->cb + cb)
-            n *= 2;
-        char *p = (char *)realloc(f->pText, n);
+    if (nCards > s_nCardsAlloc) {
+        int *p = (int *)realloc(s_pListAt, (size_t)nCards * sizeof(int));
         if (!p)
-            return ROW_NONE;
-        f->pText = p;
-        f->cbAlloc = n;
+            return 0;
+        s_pListAt = p;
+        s_nCardsAlloc = nCards;
     }
-    FormatCardRef(f->pText + f->cb, cb, pszName, iCard);
-    f->cb += cb;
-    return f->cb - cb;
+    if (nVisible > s_nVisibleAlloc) {
+        unsigned char *pKind = (unsigned char *)realloc(s_pRowKind, (size_t)nVisible);
+        if (!pKind)
+            return 0;
+        s_pRowKind = pKind;
+        char *pCells = (char *)realloc(s_pCells, (size_t)nVisible * ROW_CELL);
+        if (!pCells)
+            return 0;
+        s_pCells = pCells;
+        s_nVisibleAlloc = nVisible;
+    }
+    return 1;
 }
 
-/* Searches the visible cards in table order, which is the order of their texts in memory,
- * so that the texts stream through the cache instead of being fetched one card at a time in
- * list order; the rows of the matching cards are written as they are found.  Returns 0
- * when memory is short. */
-static int CollectFoundRows(const PreparedNeedle *n, FoundRows *f)
+/* Searches the visible cards in table order and writes the matching cards' rows by list
+ * index.  Returns 0 when memory is short (nothing is collected then). */
+static int CollectFoundRows(const PreparedNeedle *n)
 {
-    const int nCards = g_nCards;
-    f->pRowAt = (size_t *)malloc(((size_t)nCards + 1) * sizeof(size_t));
-    if (!f->pRowAt)
+    const int nCards = g_nCards, nVisible = g_nVisible;
+    if (!ReserveFoundRows(nCards, nVisible))
         return 0;
     for (int i = 0; i < nCards; i++)
-        f->pRowAt[i] = ROW_NONE;
-    for (int k = 0; k < g_nVisible; k++) {
+        s_pListAt[i] = -1;
+    memset(s_pRowKind, ROW_NONE, (size_t)nVisible);
+    for (int k = 0; k < nVisible; k++) {
         int iCard = g_pSlots[k].iCard;
         if (iCard >= 0 && iCard < nCards)
-            f->pRowAt[iCard] = ROW_SEARCH;
+            s_pListAt[iCard] = k;
     }
     for (int i = 0; i < nCards; i++) {
-        if (f->pRowAt[i] != ROW_SEARCH)
+        if (i + 4 < nCards)
+            PREFETCH(g_pCards[i + 4].pszCode);
+        int k = s_pListAt[i];
+        if (k < 0 || !CardMatches(n, i))
             continue;
-        if (!CardMatches(n, i)) {
-            f->pRowAt[i] = ROW_NONE;
-            continue;
-        }
-        f->pRowAt[i] = AppendFoundRow(f, g_pCards[i].pszName, i);
-        if (f->pRowAt[i] == ROW_NONE)
-            return 0;
+        if (FormatCardRef(s_pCells + (size_t)k * ROW_CELL, ROW_CELL, g_pCards[i].pszName, i) <= ROW_CELL)
+            s_pRowKind[k] = ROW_IN_CELL;
+        else
+            s_pRowKind[k] = ROW_LONG;
     }
     return 1;
 }
@@ -213,25 +218,17 @@ int FindText(HWND hwndDeckInfo, const char *pszText)
     SendMessageA(hList, LB_RESETCONTENT, 0, 0);
     PreparedNeedle n;
     PrepareNeedle(&n, pszText);
-    FoundRows f = {NULL, NULL, 0, 0};
-    const bool fCollected = CollectFoundRows(&n, &f) != 0;
+    const bool fCollected = CollectFoundRows(&n) != 0;
     int count = 0;
     for (int k = 0; k < g_nVisible; k++) {
         int iCard = g_pSlots[k].iCard;
-        if (fCollected) {
-            /* the rows go in list order */
-            if (iCard >= 0 && iCard < g_nCards && f.pRowAt[iCard] != ROW_NONE) {
-                SendMessageA(hList, LB_ADDSTRING, 0, (LPARAM)(f.pText + f.pRowAt[iCard]));
-                count++;
-            }
-        } else if (CardMatches(&n, iCard)) {
-            /* short of memory: each card is searched as its turn comes */
+        int kind = fCollected ? (int)s_pRowKind[k] : (CardMatches(&n, iCard) ? (int)ROW_LONG : (int)ROW_NONE);
+        if (kind == ROW_IN_CELL)
+            SendMessageA(hList, LB_ADDSTRING, 0, (LPARAM)(s_pCells + (size_t)k * ROW_CELL));
+        else if (kind == ROW_LONG)
             AddCardRefItem(hList, g_pCards[iCard].pszName, iCard);
-            count++;
-        }
+        count += kind != ROW_NONE;
     }
-    free(f.pRowAt);
-    free(f.pText);
     SendMessageA(hList, WM_SETREDRAW, TRUE, 0);
     char caption[40];
     snprintf(caption, sizeof caption, "Matches Found: %d", count);

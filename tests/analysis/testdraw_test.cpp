@@ -32,6 +32,11 @@ protected:
         ASSERT_NE(accel, nullptr);
         SetDrawGeneratorState(1);
     }
+    void TearDown() override
+    {
+        DestroyAcceleratorTable(accel);
+        RunningProgramTest::TearDown();
+    }
     /* Deck quantities of list entries 0, 1, ... (the rest 0), then the refresh. */
     void SetDeck(const std::vector<int> &qty)
     {

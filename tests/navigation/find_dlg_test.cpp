@@ -262,15 +262,23 @@ TEST_F(FindTest, PickingAResultRowSelectsItsCard)
     }
 }
 
-TEST_F(FindTest, TextsLongerThanAnyBufferAreSearchedWhole)
+TEST_F(FindTest, TextsAndNamesOfAnyLengthAreSearchedAndListedWhole)
 {
     std::string lore(9000, 'z');
     lore += " hidden treasure";
-    const char *saved = g_pCards[CardOf(kStarlight)].pszLore;
-    g_pCards[CardOf(kStarlight)].pszLore = lore.c_str();
+    std::string name = "Starlight Gambit" + std::string(300, '!') + " ";
+    CardEntry &card = g_pCards[CardOf(kStarlight)];
+    const char *savedLore = card.pszLore, *savedName = card.pszName;
+    card.pszLore = lore.c_str();
+    card.pszName = name.c_str();
     Find("treasure", kDefaultScope);
-    g_pCards[CardOf(kStarlight)].pszLore = saved;
     EXPECT_EQ(ListRows(), RowsOf({kStarlight}));
+    /* a long row among short ones keeps its place in the list */
+    Find("", {1, 0, 0, 1, 0});
+    EXPECT_EQ(ListRows(), RowsOf({kMara, kStarlight, kTessaly}));
+    EXPECT_EQ(ListRows()[1].size(), name.size() + 11 + std::to_string(CardOf(kStarlight)).size());
+    card.pszLore = savedLore;
+    card.pszName = savedName;
 }
 
 }  // namespace

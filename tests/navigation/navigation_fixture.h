@@ -49,7 +49,9 @@ protected:
     bool PressAcceleratorKey(HWND target, int vk, bool ctrl)
     {
         HACCEL accel = LoadAcceleratorsA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDR_ACCEL));
-        return PressAccelerator(hwnd, accel, target, vk, ctrl);
+        bool translated = PressAccelerator(hwnd, accel, target, vk, ctrl);
+        DestroyAcceleratorTable(accel);
+        return translated;
     }
     static std::string Text(HWND hwnd)
     {
