@@ -31,6 +31,13 @@ int RefreshDeckInfo(HWND hDlg);
  * dialog's window rectangle into g_rcStats.  Does nothing for a NULL window. */
 void LayoutDeckInfo(HWND hDlg, int fNotes);
 
+/* A row that names card iCard: pszName, eleven tabs and iCard in decimal (the tabs push the
+ * index out of sight; picking the row selects the card).  FormatCardRef writes it into out
+ * when cbOut bytes hold it, NUL included, and returns the bytes it needs; AddCardRefItem
+ * appends it to list box hList. */
+size_t FormatCardRef(char *out, size_t cbOut, const char *pszName, int iCard);
+void AddCardRefItem(HWND hList, const char *pszName, int iCard);
+
 /* Sum of nDeckQty over the visible slots whose code line holds ch at pos. */
 int CountCodeChar(char ch, int pos);
 

@@ -100,15 +100,6 @@ void BuildDeckDestiny(int T)
     }
 }
 
-/* Asks the processor to start loading p: the passes over the whole visible list read the
- * cards in list order, which is scattered through memory, so they fetch a few cards ahead. */
-#if defined(__GNUC__)
-#define PREFETCH(p) __builtin_prefetch(p)
-#else
-#define PREFETCH(p) ((void)0)
-#endif
-#define PREFETCH_AHEAD 16
-
 /* What Set Statistics needs of one visible slot, read from the card once. */
 struct SetCard {
     const char *pszName;

@@ -1,7 +1,8 @@
 /* statsrows.cpp - the row buffer a statistics view is built in before its rows go into the
  * Deck Information list: the rows' texts back to back in one block, with their offsets.
  * The memory is kept from one refresh to the next, so a refresh after a key press does not
- * allocate. */
+ * allocate.  Also the rows that name a card (the card reference suffix), for the buffer and
+ * straight into a list box. */
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -79,11 +80,9 @@ void AddStatsRowF(const char *fmt, ...)
     free(big);
 }
 
-/* Appends prefix + name + eleven tabs + iCard, written directly: Set Statistics may add a
- * row like this for every visible card, so it avoids the general formatter. */
-void AddCardRefRow(const char *prefix, const char *name, int iCard)
+/* Writes iCard in decimal into digits, last digit first; returns the number of characters. */
+static int ReversedDigits(int iCard, char digits[16])
 {
-    char digits[16];
     int nd = 0;
     unsigned int u = iCard < 0 ? 0u - (unsigned int)iCard : (unsigned int)iCard;
     do {
@@ -92,11 +91,22 @@ void AddCardRefRow(const char *prefix, const char *name, int iCard)
     } while (u);
     if (iCard < 0)
         digits[nd++] = '-';
+    return nd;
+}
+
+/* Bytes of prefix + name + eleven tabs + iCard, NUL included. */
+static size_t CardRefSize(const char *prefix, const char *name, int iCard)
+{
+    char digits[16];
+    return strlen(prefix) + strlen(name) + CARD_REF_TAB_COUNT + (size_t)ReversedDigits(iCard, digits) + 1;
+}
+
+/* Writes prefix + name + eleven tabs + iCard and its NUL at p, which holds CardRefSize bytes. */
+static void WriteCardRef(char *p, const char *prefix, const char *name, int iCard)
+{
+    char digits[16];
+    int nd = ReversedDigits(iCard, digits);
     size_t cbPrefix = strlen(prefix), cbName = strlen(name);
-    size_t cb = cbPrefix + cbName + CARD_REF_TAB_COUNT + (size_t)nd + 1;
-    if (!ReserveRow(cb))
-        return;
-    char *p = s_pText + s_cbText;
     memcpy(p, prefix, cbPrefix);
     p += cbPrefix;
     memcpy(p, name, cbName);
@@ -106,8 +116,41 @@ void AddCardRefRow(const char *prefix, const char *name, int iCard)
     while (nd > 0)
         *p++ = digits[--nd];
     *p = '\0';
+}
+
+/* Appends prefix + name + eleven tabs + iCard, written directly: Set Statistics may add a
+ * row like this for every visible card, so it avoids the general formatter. */
+void AddCardRefRow(const char *prefix, const char *name, int iCard)
+{
+    size_t cb = CardRefSize(prefix, name, iCard);
+    if (!ReserveRow(cb))
+        return;
+    WriteCardRef(s_pText + s_cbText, prefix, name, iCard);
     s_pOffsets[s_nRows++] = s_cbText;
     s_cbText += cb;
+}
+
+size_t FormatCardRef(char *out, size_t cbOut, const char *pszName, int iCard)
+{
+    const char *name = pszName ? pszName : "";
+    size_t cb = CardRefSize("", name, iCard);
+    if (out != NULL && cbOut >= cb)
+        WriteCardRef(out, "", name, iCard);
+    return cb;
+}
+
+void AddCardRefItem(HWND hList, const char *pszName, int iCard)
+{
+    const char *name = pszName ? pszName : "";
+    char buf[256];
+    size_t cb = CardRefSize("", name, iCard);
+    char *row = cb <= sizeof buf ? buf : (char *)malloc(cb);
+    if (!row)
+        return;
+    WriteCardRef(row, "", name, iCard);
+    SendMessageA(hList, LB_ADDSTRING, 0, (LPARAM)row);
+    if (row != buf)
+        free(row);
 }
 
 int StatsRowCount(void)

@@ -71,6 +71,15 @@ extern int g_nVisible;
 extern CardSlot *g_pWorkSlots;  /* work area of the deck statistics */
 extern char *g_pCardText;       /* the card data file image */
 
+/* Asks the processor to start loading p.  Passes over the cards in an order other than
+ * that of their texts in memory (the list order, for one) fetch a few cards ahead. */
+#if defined(__GNUC__)
+#define PREFETCH(p) __builtin_prefetch(p)
+#else
+#define PREFETCH(p) ((void)0)
+#endif
+#define PREFETCH_AHEAD 16
+
 /* Fills the eight IconRef fields of loaded card iCard from its code line. */
 void DecodeCardIcons(int iCard);
 

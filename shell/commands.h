@@ -44,6 +44,9 @@ int OnViewCommand(HWND hwnd, int id);
  * other side's cards excluded and white-border reprints hidden again while combining. */
 void ShowSides(HWND hwnd, int fExLight, int fExDark);
 
+/* Navigate menu: Jump to Name and Find (commands_nav.cpp). */
+int OnNavCommand(HWND hwnd, int id);
+
 /* Sort menu (commands_sort.cpp). */
 int OnSortCommand(HWND hwnd, int id);
 /* Writes the sort key of sort command idSort into out (cchOut bytes): the side/set prefix

@@ -12,13 +12,9 @@
  * sees does nothing when chosen.  One entry a line; the list ends with 0. */
 static const int kUnbuiltCommands[] = {
     IDM_FILE_PRINTDECK,
-    IDM_NAV_JUMP,
-    IDM_NAV_FIND,
     IDM_STATS_TOCLIPBOARD,
     IDM_STATS_TOFILE,
     IDM_STATS_TOPRINTER,
-    IDM_TOOLS_TESTDRAW,
-    IDM_TOOLS_BRAINIAC,
     IDM_TOOLS_MASSADD,
     IDM_TOOLS_WANTLIST,
     IDM_TOOLS_EXCLUDE,
@@ -58,7 +54,7 @@ LRESULT OnMenuCommand(HWND hwnd, int id, int notifyCode)
 {
     (void)notifyCode;
     if (OnViewCommand(hwnd, id) || OnSortCommand(hwnd, id) || OnStatsCommand(hwnd, id) ||
-        OnToolsCommand(hwnd, id))
+        OnToolsCommand(hwnd, id) || OnNavCommand(hwnd, id))
         return 0;       /* none of the groups' commands reports a result */
     /* The File commands; Save and Save As report 1 saved, 0 not. */
     LRESULT result = 0;

@@ -1,5 +1,6 @@
-/* commands_tools.cpp - the Tools menu (Update Data Files, the two order dialogs, Save
- * Settings on Exit, Restore Windows), File > Exit and the Help menu's two help files. */
+/* commands_tools.cpp - the Tools menu (Test Draw, Brainiac Calculator, Update Data Files,
+ * the two order dialogs, Save Settings on Exit, Restore Windows), File > Exit and the Help
+ * menu's two help files. */
 #include <cstdio>
 #include "win32.h"
 #include "paths.h"
@@ -7,6 +8,8 @@
 #include "shell/commands.h"
 #include "shell/startup.h"
 #include "carddb/setlist.h"
+#include "analysis/brainiac.h"
+#include "analysis/testdraw.h"
 
 #define HELP_FILE_PROGRAM "TARVO QUORVALIN.hlp"
 #define HELP_FILE_RULES "TARVO RULES.hlp"
@@ -77,6 +80,12 @@ int ShowHelpFile(HWND hwnd, const char *pszFile)
 int OnToolsCommand(HWND hwnd, int id)
 {
     switch (id) {
+    case IDM_TOOLS_TESTDRAW:
+        TestDraw(g_hDeckInfo);
+        return 1;
+    case IDM_TOOLS_BRAINIAC:
+        DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(IDD_BRAINIAC), hwnd, BrainiacDlgProc, 0);
+        return 1;
     case IDM_TOOLS_UPDATEDATA:
         /* Only a reminder: every start checks the spoiler files and rebuilds when needed. */
         MessageBoxA(hwnd, g_szDataNextRun, APP_TITLE, MB_OK | MB_ICONEXCLAMATION);

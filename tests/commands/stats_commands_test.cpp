@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "decks/deckfile_state.h"
+#include "support/keyboard.h"
 
 namespace {
 
@@ -32,15 +33,7 @@ protected:
      * returns whether the accelerator table translated it. */
     bool Press(HWND target, int vk, bool ctrl)
     {
-        QvSetKeysDown(ctrl ? std::vector<int>{VK_CONTROL} : std::vector<int>{});
-        MSG msg = {};
-        msg.hwnd = target;
-        msg.message = WM_KEYDOWN;
-        msg.wParam = (WPARAM)vk;
-        msg.lParam = 1;
-        bool translated = TranslateAcceleratorA(hwnd, accel, &msg) != 0;
-        QvSetKeysDown({});
-        return translated;
+        return PressAccelerator(hwnd, accel, target, vk, ctrl);
     }
     bool Shows(int id) { return IsWindowVisible(GetDlgItem(g_hDeckInfo, id)) && Area(id) > 0; }
     long Area(int id)
