@@ -9,10 +9,9 @@
 
 /* Runs menu or accelerator command id for the main window hwnd.  Each group handles its
  * own commands.  The commands of windows and dialogs that are not part of the program yet
- * (Print Deck, Jump to Name, Find, Send Stats, Test
- * Draw, Brainiac, Mass Add/Remove, Want List, Exclude, Include, Define Custom sort, About)
- * and every unknown number do nothing and return 0, as the default window procedure does
- * for WM_COMMAND.  Returns the command's result for the main window to return. */
+ * (Print Deck, Jump to Name, Find, Send Stats, Test Draw, Brainiac) and every unknown number
+ * do nothing and return 0, as the default window procedure does for WM_COMMAND.  Returns
+ * the command's result for the main window to return. */
 LRESULT OnMenuCommand(HWND hwnd, int id, int notifyCode)
 {
     (void)notifyCode;

@@ -1,5 +1,6 @@
-/* commands_tools.cpp - the Tools menu (Update Data Files, the two order dialogs, Save
- * Settings on Exit, Restore Windows), File > Exit and the Help menu's two help files. */
+/* commands_tools.cpp - the Tools menu (Mass Add/Remove, Create Want List, Exclude, Include,
+ * Update Data Files, the two order dialogs, Save Settings on Exit, Restore Windows), File >
+ * Exit and the Help menu (the two help files, About). */
 #include <cstdio>
 #include "win32.h"
 #include "paths.h"
@@ -7,6 +8,10 @@
 #include "shell/commands.h"
 #include "shell/startup.h"
 #include "carddb/setlist.h"
+#include "analysis/deckinfo.h"
+#include "decks/groupsort.h"
+#include "decks/qtytools.h"
+#include "shell/cardlist.h"
 
 #define HELP_FILE_PROGRAM "TARVO QUORVALIN.hlp"
 #define HELP_FILE_RULES "TARVO RULES.hlp"
@@ -30,6 +35,18 @@ static void ChangeSortOrder(HWND hwnd, int mode)
     if (g_nOrderDlgMode == mode)
         MessageBoxA(hwnd, mode == 2 ? g_szSetOrderNextRun : g_szTypeOrderNextRun, APP_TITLE,
                     MB_OK | MB_ICONEXCLAMATION);
+}
+
+/* Exclude or Include (dialog idDialog with procedure dlgProc), then the windows follow
+ * the new visible list: scroll range, statistics, the whole list, and the Card
+ * Information window for the card the selection now holds. */
+static void ChangeCardGroups(HWND hwnd, int idDialog, DLGPROC dlgProc)
+{
+    DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(idDialog), hwnd, dlgProc, 0);
+    SetListScrollRange(hwnd);
+    RefreshDeckInfo(g_hDeckInfo);
+    InvalidateRect(hwnd, NULL, TRUE);
+    UpdateCardInfo(hwnd);
 }
 
 /* Moves the main, Deck Information and Card Information windows to the places a first
@@ -77,6 +94,19 @@ int ShowHelpFile(HWND hwnd, const char *pszFile)
 int OnToolsCommand(HWND hwnd, int id)
 {
     switch (id) {
+    case IDM_TOOLS_MASSADD:
+        /* each Apply refreshes the statistics and the list itself */
+        DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(IDD_MASSADD), hwnd, MassAddDlgProc, 0);
+        return 1;
+    case IDM_TOOLS_WANTLIST:
+        CreateWantList(hwnd);
+        return 1;
+    case IDM_TOOLS_EXCLUDE:
+        ChangeCardGroups(hwnd, IDD_EXCLUDE, ExcludeDlgProc);
+        return 1;
+    case IDM_TOOLS_INCLUDE:
+        ChangeCardGroups(hwnd, IDD_INCLUDE, IncludeDlgProc);
+        return 1;
     case IDM_TOOLS_UPDATEDATA:
         /* Only a reminder: every start checks the spoiler files and rebuilds when needed. */
         MessageBoxA(hwnd, g_szDataNextRun, APP_TITLE, MB_OK | MB_ICONEXCLAMATION);
@@ -101,6 +131,9 @@ int OnToolsCommand(HWND hwnd, int id)
         return 1;
     case IDM_HELP_RULES:
         ShowHelpFile(hwnd, HELP_FILE_RULES);
+        return 1;
+    case IDM_HELP_ABOUT:
+        DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(IDD_ABOUT), hwnd, AboutDlgProc, 0);
         return 1;
     }
     return 0;
