@@ -23,7 +23,7 @@ static const char kEndMarker[] = "ENDCARDS";
  * optional sign, digits, an optional fraction and exponent; reading stops at the first
  * character that cannot continue the number; no number gives 0.  Independent of the
  * process locale (a value file reads the same everywhere). */
-static double ParseValueNumber(const char *s)
+double ParseValueNumber(const char *s)
 {
     while (*s == ' ' || *s == '\t')
         s++;

@@ -24,6 +24,11 @@ int LoadPriceGuide(void);
  * 0 when it failed (the old file is then left whole). */
 int SavePriceGuide(void);
 
+/* A value text read as a number: leading blanks skipped, an optional sign, digits with an
+ * optional decimal point and exponent, up to the first character that cannot continue the
+ * number; 0 when there is none.  The same in every locale. */
+double ParseValueNumber(const char *s);
+
 /* Stores a value text (at most 7 characters kept) and the number the kept text reads as
  * (0 when none) in card iCard. */
 void SetCardValue(int iCard, const char *pszValue);

@@ -1,7 +1,8 @@
 /* ctl_button.cpp - the BUTTON class: push and default push buttons, check boxes (manual,
  * automatic, three-state), radio buttons (manual and automatic, grouped by WS_GROUP as in
- * Windows) and group boxes; BM_GETCHECK/BM_SETCHECK/BM_CLICK and the BN_CLICKED
- * notification.  Manual check boxes and radio buttons do not change their own state. */
+ * Windows; BS_LEFTTEXT puts the text on the left of the box) and group boxes;
+ * BM_GETCHECK/BM_SETCHECK/BM_CLICK and the BN_CLICKED notification.  Manual check boxes and
+ * radio buttons do not change their own state. */
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -98,6 +99,9 @@ QWidget *QvCreateButtonWidget(QvWnd *w, QWidget *parent)
     }
     }
     b->setText(text);
+    /* BS_LEFTTEXT: a check box or radio button with its text on the left of the box. */
+    if ((w->style & BS_LEFTTEXT) && qobject_cast<QPushButton *>(b) == nullptr)
+        b->setLayoutDirection(Qt::RightToLeft);
     b->setFocusPolicy((w->style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     QObject::connect(b, &QAbstractButton::clicked, [w]() {
         if (w->alive && !w->programmatic)

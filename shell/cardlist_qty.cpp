@@ -4,6 +4,7 @@
 #include "analysis/deckinfo.h"
 #include "carddb/cardtable.h"
 #include "decks/qtytools.h"
+#include "decks/valueedit.h"
 #include "resource.h"
 #include "shell/cardlist.h"
 #include "shell/globals.h"
@@ -83,12 +84,12 @@ static void ZeroQtyCommand(HWND hwnd)
     RefreshDeckInfo(g_hDeckInfo);
 }
 
-/* Edit Value: the card's value shows in the Deck Information and Card Information
- * windows, so both are refreshed after the editor. */
+/* Edit Value: the Card Value Editor for the selected card; the value shows in the Deck
+ * Information and Card Information windows, so both are refreshed after it, however it
+ * was closed. */
 static void EditValueCommand(HWND hwnd)
 {
-    /* The Card Value Editor (dialog IDD_VALUEEDIT) is opened here, modal over the main
-     * window, once its dialog procedure exists; until then the command only refreshes. */
+    DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(IDD_VALUEEDIT), hwnd, ValueEditDlgProc, 0);
     RefreshDeckInfo(g_hDeckInfo);
     UpdateCardInfo(hwnd);
 }

@@ -6,6 +6,8 @@
 #include "shell/commands.h"
 #include "carddb/vislist.h"
 #include "analysis/deckinfo.h"
+#include "decks/groupsort.h"
+#include "shell/cardlist.h"
 
 /* Writes the key of sort command idSort: "S" (sides) and/or "T" (sets) first, then "Y"
  * for type, "R" rarity, "D" destiny, the custom key, or nothing for the name order (the
@@ -39,8 +41,19 @@ static void SortBy(HWND hwnd, int id)
     InvalidateRect(hwnd, NULL, TRUE);
 }
 
-/* Runs a Sort menu command; returns 0 when id is not one.  Define Custom sort belongs to
- * the custom sort dialog and is not handled here. */
+/* Define Custom sort: the Custom Sort dialog; when it was confirmed, the list is sorted by
+ * the new key at once (by Custom sort), and the Card Information window follows the card
+ * that the selection now holds. */
+static void DefineCustomSort(HWND hwnd)
+{
+    DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(IDD_CUSTOMSORT), hwnd, CustomSortDlgProc, 0);
+    if (g_nDlgResult != 0) {
+        SendMessageA(hwnd, WM_COMMAND, IDM_SORT_CUSTOM, 0);
+        UpdateCardInfo(hwnd);
+    }
+}
+
+/* Runs a Sort menu command; returns 0 when id is not one. */
 int OnSortCommand(HWND hwnd, int id)
 {
     switch (id) {
@@ -56,6 +69,9 @@ int OnSortCommand(HWND hwnd, int id)
         ToggleMenuFlag(g_hMenu, id, id == IDM_SORT_SIDES ? &g_fSortSides : &g_fSortSets);
         /* the current order again, with the new prefix */
         SendMessageA(hwnd, WM_COMMAND, (WPARAM)g_idSort, 0);
+        return 1;
+    case IDM_SORT_DEFINECUSTOM:
+        DefineCustomSort(hwnd);
         return 1;
     }
     return 0;

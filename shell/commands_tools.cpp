@@ -1,6 +1,7 @@
-/* commands_tools.cpp - the Tools menu (Test Draw, Brainiac Calculator, Update Data Files,
- * the two order dialogs, Save Settings on Exit, Restore Windows), File > Exit and the Help
- * menu's two help files. */
+/* commands_tools.cpp - the Tools menu (Test Draw, Brainiac Calculator, Mass Add/Remove,
+ * Create Want List, Exclude, Include, Update Data Files, the two order dialogs, Save
+ * Settings on Exit, Restore Windows), File > Exit and the Help menu (the two help files,
+ * About). */
 #include <cstdio>
 #include "win32.h"
 #include "paths.h"
@@ -10,6 +11,10 @@
 #include "carddb/setlist.h"
 #include "analysis/brainiac.h"
 #include "analysis/testdraw.h"
+#include "analysis/deckinfo.h"
+#include "decks/groupsort.h"
+#include "decks/qtytools.h"
+#include "shell/cardlist.h"
 
 #define HELP_FILE_PROGRAM "TARVO QUORVALIN.hlp"
 #define HELP_FILE_RULES "TARVO RULES.hlp"
@@ -33,6 +38,18 @@ static void ChangeSortOrder(HWND hwnd, int mode)
     if (g_nOrderDlgMode == mode)
         MessageBoxA(hwnd, mode == 2 ? g_szSetOrderNextRun : g_szTypeOrderNextRun, APP_TITLE,
                     MB_OK | MB_ICONEXCLAMATION);
+}
+
+/* Exclude or Include (dialog idDialog with procedure dlgProc), then the windows follow
+ * the new visible list: scroll range, statistics, the whole list, and the Card
+ * Information window for the card the selection now holds. */
+static void ChangeCardGroups(HWND hwnd, int idDialog, DLGPROC dlgProc)
+{
+    DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(idDialog), hwnd, dlgProc, 0);
+    SetListScrollRange(hwnd);
+    RefreshDeckInfo(g_hDeckInfo);
+    InvalidateRect(hwnd, NULL, TRUE);
+    UpdateCardInfo(hwnd);
 }
 
 /* Moves the main, Deck Information and Card Information windows to the places a first
@@ -86,6 +103,19 @@ int OnToolsCommand(HWND hwnd, int id)
     case IDM_TOOLS_BRAINIAC:
         DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(IDD_BRAINIAC), hwnd, BrainiacDlgProc, 0);
         return 1;
+    case IDM_TOOLS_MASSADD:
+        /* each Apply refreshes the statistics and the list itself */
+        DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(IDD_MASSADD), hwnd, MassAddDlgProc, 0);
+        return 1;
+    case IDM_TOOLS_WANTLIST:
+        CreateWantList(hwnd);
+        return 1;
+    case IDM_TOOLS_EXCLUDE:
+        ChangeCardGroups(hwnd, IDD_EXCLUDE, ExcludeDlgProc);
+        return 1;
+    case IDM_TOOLS_INCLUDE:
+        ChangeCardGroups(hwnd, IDD_INCLUDE, IncludeDlgProc);
+        return 1;
     case IDM_TOOLS_UPDATEDATA:
         /* Only a reminder: every start checks the spoiler files and rebuilds when needed. */
         MessageBoxA(hwnd, g_szDataNextRun, APP_TITLE, MB_OK | MB_ICONEXCLAMATION);
@@ -110,6 +140,9 @@ int OnToolsCommand(HWND hwnd, int id)
         return 1;
     case IDM_HELP_RULES:
         ShowHelpFile(hwnd, HELP_FILE_RULES);
+        return 1;
+    case IDM_HELP_ABOUT:
+        DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(IDD_ABOUT), hwnd, AboutDlgProc, 0);
         return 1;
     }
     return 0;

@@ -7,19 +7,13 @@
 #include "carddb/setlist.h"
 #include "shell/globals.h"
 #include "resource.h"
+#include "support/list_rows.h"
 #include "testing.h"
 
 /* Names shown by the dialog's list box, and its selection. */
 static std::vector<std::string> ListRows(HWND hDlg)
 {
-    std::vector<std::string> rows;
-    int n = (int)SendDlgItemMessageA(hDlg, IDC_ORDER_LIST, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++) {
-        char buf[64] = "";
-        SendDlgItemMessageA(hDlg, IDC_ORDER_LIST, LB_GETTEXT, (WPARAM)i, (LPARAM)buf);
-        rows.push_back(buf);
-    }
-    return rows;
+    return ListBoxRows(GetDlgItem(hDlg, IDC_ORDER_LIST));
 }
 
 static int ListSel(HWND hDlg)

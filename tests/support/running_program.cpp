@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "carddb/priceguide.h"
 #include "decks/deckfile_state.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
@@ -15,17 +16,25 @@ void RunningProgramTest::StartIn(const std::string &folder, const std::string &i
 {
     QvResetLayer();
     QvClearMessageBoxLog();
-    QvSetScreenSize(1024, 768);
     dir = std::make_unique<TempFolder>(true);
     dir->copyFrom(folder);
     if (!ini.empty())
         dir->write("TARVO Quorvalin.ini", ini);
+    Start();
+}
+
+/* Start-up in the current folder on a 1024x768 screen, with the state a new process has. */
+void RunningProgramTest::Start()
+{
+    QvSetScreenSize(1024, 768);
+    g_fValuesChanged = 0;
     status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd);
     QvPumpMessages();
     menu = hwnd ? GetMenu(hwnd) : NULL;
 }
 
-void RunningProgramTest::TearDown()
+/* The windows closed without a save prompt, the card data and tables released. */
+void RunningProgramTest::Stop()
 {
     QvSetDialogHook({});
     g_bDeckModified = 0; /* no save prompt while the windows go */
@@ -36,6 +45,22 @@ void RunningProgramTest::TearDown()
     g_hDeckInfo = g_hCardInfo = NULL;
     g_szDeckPath[0] = g_szDeckTitle[0] = '\0';
     g_szBinderPath[0] = g_szBinderTitle[0] = '\0';
+    g_fValuesChanged = 0;
+    hwnd = NULL;
+    menu = NULL;
+    status = 0;
+    QvResetLayer();
+}
+
+void RunningProgramTest::Restart()
+{
+    Stop();
+    Start();
+}
+
+void RunningProgramTest::TearDown()
+{
+    Stop();
     QvSetScreenSize(0, 0);
     QvResetLayer();
     dir.reset();

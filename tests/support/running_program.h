@@ -17,6 +17,10 @@ std::string TestDataDir();
 std::string SourceDir();
 
 class RunningProgramTest : public ::testing::Test {
+private:
+    void Start();
+    void Stop();
+
 protected:
     /* Copies every file of folder (a fixture folder or the shipped data) into a fresh
      * current data folder, writes ini as its settings file when it is not empty, and runs
@@ -25,6 +29,9 @@ protected:
     void StartIn(const std::string &folder, const std::string &ini = "");
     /* Closes the windows without a save prompt and releases everything start-up made. */
     void TearDown() override;
+    /* Ends the program as its exit does (the card data released, so a changed price guide
+     * is written) and starts it again in the same data folder, as a new process would. */
+    void Restart();
 
     LRESULT Command(int id) { return SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
     bool Checked(int id) const { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
