@@ -61,9 +61,9 @@ void NewDeck(HWND hwndMain, int id)
     UpdateCardInfo(hwndMain);   /* the selected slot holds another card now */
 }
 
-/* File > Open.  After the save prompt (Cancel ends it) the chosen deck file is read; a file
- * that cannot be read is reported and leaves the deck untitled with its quantities.  The
- * deck is then unmodified.  Cancelling the dialog leaves the deck, its title and its
+/* File > Open.  After the save prompt (Cancel ends it) the chosen deck file is read
+ * (OpenDeckFile); a file that cannot be read is reported and leaves the deck untitled with
+ * its quantities.  The deck is then unmodified.  Cancelling the dialog leaves the deck, its title and its
  * modified flag as they were, so unsaved changes are still asked about later. */
 void OpenDeck(HWND hwndMain)
 {
@@ -75,24 +75,8 @@ void OpenDeck(HWND hwndMain)
     strcpy(title, g_szDeckTitle);
     if (!ChooseDeckToOpen(hwndMain, path, title))
         return;
-    strcpy(g_szDeckPath, path);
-    strcpy(g_szDeckTitle, title);
-
-    HCURSOR hcurPrev = BeginWaitCursor();
-    FinishPainting(hwndMain);
-    if (ReadDeckFile(hwndMain, g_szDeckPath)) {
-        SetListScrollRange(hwndMain);
-        RefreshDeckInfo(g_hDeckInfo);
-        InvalidateRect(hwndMain, NULL, TRUE);
-        UpdateCardInfo(hwndMain);
-    } else {
-        ShowFileMessage(hwndMain, "Could not read file %s!", g_szDeckTitle);
-        g_szDeckPath[0] = '\0';
-        g_szDeckTitle[0] = '\0';
-    }
-    EndWaitCursor(hcurPrev);
-    SetDeckTitle(hwndMain, g_szDeckTitle);
-    g_bDeckModified = 0;
+    if (!OpenDeckFile(hwndMain, path))
+        ShowFileMessage(hwndMain, "Could not read file %s!", title);
 }
 
 /* File > Open Binder: reads the chosen file into the binder quantities and shows their
@@ -101,17 +85,63 @@ void OpenBinder(HWND hwndMain)
 {
     if (!ChooseDeckToOpen(hwndMain, g_szBinderPath, g_szBinderTitle))
         return;
+    if (!OpenBinderFile(hwndMain, g_szBinderPath))
+        ShowFileMessage(hwndMain, "Could not read file %s!", g_szBinderTitle);
+}
+
+/* Reads deck file path (a full path) as File > Open does once its dialog has chosen it:
+ * the wait cursor while pending painting is done and the file is read, then the windows
+ * brought up to date, or the deck untitled when it could not be read; the deck is then
+ * unmodified.  No save prompt, no message (see deckfiles.h). */
+int OpenDeckFile(HWND hwndMain, const char *path)
+{
+    char title[DECK_TITLE_MAX + 1];
+    if (strlen(path) > DECK_PATH_MAX || GetFileTitleA(path, title, sizeof title) != 0)
+        return 0;
     HCURSOR hcurPrev = BeginWaitCursor();
     FinishPainting(hwndMain);
-    if (ReadBinderFile(g_szBinderPath)) {
+    int fRead = ReadDeckFile(hwndMain, path);
+    if (fRead) {
+        strcpy(g_szDeckPath, path);
+        strcpy(g_szDeckTitle, title);
+        RememberDeckFolder(path);
+        SetListScrollRange(hwndMain);
+        RefreshDeckInfo(g_hDeckInfo);
+        InvalidateRect(hwndMain, NULL, TRUE);
+        UpdateCardInfo(hwndMain);
+    } else {
+        g_szDeckPath[0] = '\0';
+        g_szDeckTitle[0] = '\0';
+    }
+    EndWaitCursor(hcurPrev);
+    SetDeckTitle(hwndMain, g_szDeckTitle);
+    g_bDeckModified = 0;
+    return fRead;
+}
+
+/* Reads binder file path as Open Binder does once its dialog has chosen it, without a
+ * message (see deckfiles.h). */
+int OpenBinderFile(HWND hwndMain, const char *path)
+{
+    char title[DECK_TITLE_MAX + 1];
+    if (strlen(path) > DECK_PATH_MAX || GetFileTitleA(path, title, sizeof title) != 0)
+        return 0;
+    HCURSOR hcurPrev = BeginWaitCursor();
+    FinishPainting(hwndMain);
+    int fRead = ReadBinderFile(path);
+    if (fRead) {
+        if (path != g_szBinderPath) {   /* Open Binder's dialog chose into it already */
+            strcpy(g_szBinderPath, path);
+            strcpy(g_szBinderTitle, title);
+        }
+        RememberDeckFolder(path);
         g_fShowBinderQty = 1;
         HMENU hMenu = GetMenu(hwndMain) ? GetMenu(hwndMain) : g_hMenu;
         CheckMenuItem(hMenu, IDM_VIEW_BINDERQTY, MF_BYCOMMAND | MF_CHECKED);
         InvalidateRect(hwndMain, NULL, TRUE);
-    } else {
-        ShowFileMessage(hwndMain, "Could not read file %s!", g_szBinderTitle);
     }
     EndWaitCursor(hcurPrev);
+    return fRead;
 }
 
 /* Writes the deck to its file and settles the modified flag; reports a failed write.

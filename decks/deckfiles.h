@@ -54,6 +54,16 @@ int ChooseDeckToSave(HWND hwndMain, char *path, char *title);
  * others 0); 0 for any other id. */
 int OnFileCommand(HWND hwndMain, int id, LRESULT *pResult);
 
+/* The files given on the command line, read as File > Open and Open Binder read the file
+ * their dialog chose (no save prompt, no message: the caller tells the user).  path is a
+ * full path.  OpenDeckFile: on success the file is the deck's file and title, the windows
+ * are brought up to date; on failure the deck is untitled with its quantities; either way
+ * it is unmodified.  OpenBinderFile: the binder quantities and their column, the deck is
+ * not touched.  Both remember the file's folder for the deck file dialogs.  Return 1 when
+ * the file was read, 0 when it could not be (or its name is too long). */
+int OpenDeckFile(HWND hwndMain, const char *path);
+int OpenBinderFile(HWND hwndMain, const char *path);
+
 /* The single commands, for the dispatcher and tests. */
 void NewDeck(HWND hwndMain, int id);
 void OpenDeck(HWND hwndMain);

@@ -64,6 +64,7 @@ void QvResetLayer(void)
     for (int k = 0; k < 256; k++)
         QvNoteKey(k, false);
     QvSetScreenSize(0, 0);
+    QvSetInstalledDataFolder("");
     SetCursor(nullptr);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

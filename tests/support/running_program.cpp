@@ -6,6 +6,7 @@
 #include "carddb/priceguide.h"
 #include "decks/deckfile_state.h"
 #include "shell/globals.h"
+#include "shell/datafolder.h"
 #include "shell/startup.h"
 #include "testing.h"
 
@@ -28,6 +29,7 @@ void RunningProgramTest::Start()
 {
     QvSetScreenSize(1024, 768);
     g_fValuesChanged = 0;
+    SetDataFolder(".");
     status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd);
     QvPumpMessages();
     menu = hwnd ? GetMenu(hwnd) : NULL;
