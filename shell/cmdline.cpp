@@ -255,7 +255,8 @@ int HandleCommandLineAction(const CommandLine *pcl, int *pExitCode)
     default:
         break;
     }
-    if (GetSystemMetrics(SM_CMONITORS) == 0) {
+    /* only a run with windows needs a screen */
+    if (pcl->action == CMD_RUN && GetSystemMetrics(SM_CMONITORS) == 0) {
         fputs("Quorvalin needs a graphical display, and none was found (DISPLAY is not set).\n"
               "Start it from a desktop session, or in a virtual one: xvfb-run -a quorvalin\n",
               stderr);

@@ -18,11 +18,11 @@ enum DataFolderState {
     DF_NOT_CREATED,      /* the user's data folder could not be made */
     DF_NOT_SEEDED,       /* no installed data was found to fill it from */
     DF_SEED_FAILED,      /* a file could not be copied from the installed data */
-    DF_NOT_WRITABLE,     /* nothing can be written in it */
     DF_SEEDED            /* made and filled from the installed data */
 };
 
 static int s_state = DF_GIVEN;
+static int s_fWritable = 1;                    /* a file could be made in the data folder */
 static DWORD s_dwError = ERROR_SUCCESS;        /* DF_NOT_CREATED, DF_SEED_FAILED */
 static char s_szInstalled[MAX_PATH + 1] = "";  /* the installed data folder looked for */
 static char s_szFailed[MAX_PATH + 1] = "";     /* DF_SEED_FAILED: the file not copied */
@@ -44,6 +44,7 @@ int GetUserDataFolder(char *out, size_t cchOut)
 int SetDataFolder(const char *dir)
 {
     s_state = DF_GIVEN;
+    s_fWritable = 1;
     DWORD n = GetFullPathNameA(dir, sizeof g_szAppDir, g_szAppDir, NULL);
     int fOk = n > 0 && n < sizeof g_szAppDir;
     if (!fOk) {
@@ -145,14 +146,13 @@ int IsFolderWritable(const char *pszDir)
     return 1;
 }
 
-/* Whether the folder holds the card data file or a spoiler file. */
-int HasCardData(const char *pszDir)
+/* Whether the folder holds a file of that name or pattern. */
+static int HasFile(const char *pszDir, const char *pszName)
 {
     char szPath[MAX_PATH + 32];
-    if (JoinPath(szPath, sizeof szPath, pszDir, CARD_DATA_FILE_NAME) && GetFileWriteTime(szPath, NULL))
-        return 1;
-    return JoinPath(szPath, sizeof szPath, pszDir, SPOILER_PATTERN) && GetFileWriteTime(szPath, NULL);
+    return JoinPath(szPath, sizeof szPath, pszDir, pszName) && GetFileWriteTime(szPath, NULL);
 }
+
 
 /* A few words on a Windows error code from a file or folder call. */
 static const char *FileErrorWords(DWORD dwError)
@@ -187,7 +187,8 @@ static void PrepareUserDataFolder(void)
         return;
     }
     if (!GetInstalledDataFolder(s_szInstalled, sizeof s_szInstalled)) {
-        s_state = HasCardData(g_szAppDir) ? DF_SEEDED : DF_NOT_SEEDED;
+        /* filled before by other means (an older install, a copy by hand) */
+        s_state = HasFile(g_szAppDir, SPOILER_PATTERN) ? DF_SEEDED : DF_NOT_SEEDED;
         return;
     }
     if (SeedDataFolder(s_szInstalled, g_szAppDir, NULL, s_szFailed, sizeof s_szFailed)) {
@@ -215,14 +216,14 @@ void PrepareDataFolder(const char *pszGiven)
         if (s_state == DF_NO_USER_FOLDER || s_state == DF_NOT_CREATED)
             return;
     }
-    int fWritable = IsFolderWritable(g_szAppDir);
-    if (!fWritable)
-        s_state = DF_NOT_WRITABLE;
-    /* a folder without card data ends in the data error box, which explains it */
-    if (!HasCardData(g_szAppDir))
+    s_fWritable = IsFolderWritable(g_szAppDir);
+    /* the card list is loaded from the spoiler files, through the card data file built
+       from them: a folder that cannot give it ends in the data error box, which explains
+       why; what follows is for a folder the program runs on */
+    if (!HasFile(g_szAppDir, SPOILER_PATTERN) || (!s_fWritable && CardDataOutdated()))
         return;
     char szText[3 * MAX_PATH + 512];
-    if (!fWritable) {
+    if (!s_fWritable) {
         snprintf(szText, sizeof szText,
                  "Quorvalin cannot write to its data folder:\n%s\n\n"
                  "The program runs, but your settings, card values and a rebuilt card list "
@@ -240,10 +241,24 @@ void PrepareDataFolder(const char *pszGiven)
     }
 }
 
-/* Why the data folder holds no card data (see datafolder.h). */
+/* Why the data folder gave no card data (see datafolder.h). */
 void DescribeMissingCardData(char *out, size_t cchOut)
 {
     static const char kUseData[] = "start Quorvalin with --data and a folder that holds the card data.";
+    if (HasFile(g_szAppDir, SPOILER_PATTERN)) {
+        /* the spoiler files are there: the card list could not be built from them */
+        snprintf(out, cchOut, "The card list could not be built from the spoiler files in the data folder:\n%s\n\n%s",
+                 g_szAppDir, s_fWritable
+                     ? "Check that the disk has room and that the spoiler files can be read."
+                     : "Quorvalin cannot write to this folder. Make the folder writable, or start "
+                       "Quorvalin with --data and a folder of your own.");
+        return;
+    }
+    int n = snprintf(out, cchOut, "No card data was found in the data folder:\n%s\n\n", g_szAppDir);
+    if (n < 0 || (size_t)n >= cchOut)
+        return;
+    out += n;
+    cchOut -= (size_t)n;
     switch (s_state) {
     case DF_GIVEN_MISSING:
         snprintf(out, cchOut, "This folder, given with --data, does not exist. Start Quorvalin without "
@@ -264,12 +279,10 @@ void DescribeMissingCardData(char *out, size_t cchOut)
         break;
     case DF_SEED_FAILED:
         snprintf(out, cchOut, "Quorvalin could not copy the file \"%s\" there from the data installed "
-                 "with it (%s): %s. Install Quorvalin again, or %s",
-                 s_szFailed, s_szInstalled, FileErrorWords(s_dwError), kUseData);
-        break;
-    case DF_NOT_WRITABLE:
-        snprintf(out, cchOut, "Quorvalin cannot write to this folder, so it could not fill it from the "
-                 "data installed with it. Make the folder writable, or %s", kUseData);
+                 "with it (%s): %s. %s",
+                 s_szFailed, s_szInstalled, FileErrorWords(s_dwError),
+                 s_fWritable ? "Install Quorvalin again, or " : "Make the folder writable, or ");
+        strncat(out, kUseData, cchOut - strlen(out) - 1);
         break;
     case DF_SEEDED:
         snprintf(out, cchOut, "The data installed with Quorvalin (%s) holds no card data either. "

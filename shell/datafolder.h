@@ -33,19 +33,18 @@ int SeedDataFolder(const char *pszFrom, const char *pszTo, int *pnCopied, char *
 /* 1 when a file can be made in the folder (a test file is made and removed at once). */
 int IsFolderWritable(const char *pszDir);
 
-/* 1 when the folder holds card data: the card data file or a spoiler file. */
-int HasCardData(const char *pszDir);
-
 /* Start-up's choice of the data folder, before anything is read from it: the folder
  * pszGiven (--data, taken as it is) or, when it is empty, the user's own data folder, made
- * when missing and brought up to date from the installed data (SeedDataFolder).  A folder
- * that holds card data but cannot be written, or could not be brought up to date, is
- * reported in a message box naming it, and the program goes on; a folder without card
- * data is explained by the data error box (DescribeMissingCardData). */
+ * when missing and brought up to date from the installed data (SeedDataFolder).  When the
+ * program will run on the folder's card data but cannot write there, or the folder could
+ * not be brought up to date, a message box naming the folder says so and the program goes
+ * on; a folder that will give no card data is explained by the data error box
+ * (DescribeMissingCardData). */
 void PrepareDataFolder(const char *pszGiven);
 
-/* Why the data folder holds no card data and what to do, as start-up found it (one
- * paragraph, for the data error box). */
+/* Why the data folder gave no card data (the load's "Can't Open Data!") and what to do, as
+ * start-up found it: a sentence naming the folder, then the reason (for the data error
+ * box). */
 void DescribeMissingCardData(char *out, size_t cchOut);
 
 #endif /* QV_SHELL_DATAFOLDER_H */

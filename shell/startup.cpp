@@ -145,15 +145,14 @@ void WriteWindowRects(void)
 }
 
 /* Tells the user the card data status text in a box with a stop icon, followed by the
- * data folder and, when no card data was found there, why and what to do. */
+ * data folder and, when no card data could be had there, why and what to do. */
 void DataErrorBox(HWND hwndOwner, int status, LPCSTR caption)
 {
     char szText[4 * MAX_PATH + 1024];
     if (status == CARDDATA_CANT_OPEN) {
         char szWhy[3 * MAX_PATH + 512];
         DescribeMissingCardData(szWhy, sizeof szWhy);
-        snprintf(szText, sizeof szText, "%s\n\nNo card data was found in the data folder:\n%s\n\n%s",
-                 CardStatusText(status), g_szAppDir, szWhy);
+        snprintf(szText, sizeof szText, "%s\n\n%s", CardStatusText(status), szWhy);
     } else {
         snprintf(szText, sizeof szText, "%s\n\nCard data folder:\n%s", CardStatusText(status), g_szAppDir);
     }

@@ -210,16 +210,36 @@ TEST_F(DataFolderStart, AFolderWithoutCardDataIsExplainedNamingIt)
     }
 }
 
-/* A folder that holds card data but takes no new file: the program says so, naming the
- * folder, and runs on it.  (Made unwritable by a folder standing on the name the check
- * writes, so that it holds also for root, whom permissions do not stop.) */
-TEST_F(DataFolderStart, AFolderThatCannotBeWrittenIsReportedAndTheProgramRuns)
+/* A folder that cannot be written: with its card data built, the program says so, naming
+ * the folder, and runs on it; when the card data would have to be built there, the data
+ * error box says why it could not be.  (Made unwritable for the check by a folder standing
+ * on the name it writes, so that this holds also for root, whom permissions do not stop.) */
+TEST_F(DataFolderStart, AFolderThatCannotBeWrittenIsReportedNamingIt)
 {
     TempFolder given;
     given.copyFrom(Fixture());
-    fs::create_directory(given.file(".quorvalin-write-test"));
-    given.write(".quorvalin-write-test/keep", "");
+    auto block = [&given] {
+        fs::create_directory(given.file(".quorvalin-write-test"));
+        given.write(".quorvalin-write-test/keep", "");
+    };
+    block();
     EXPECT_EQ(IsFolderWritable(given.path().c_str()), 0);
+    PrepareDataFolder(given.path().c_str());
+    EXPECT_EQ(Boxes(), "") << "the card data still has to be built: the data error box would tell";
+    char why[4096];
+    DescribeMissingCardData(why, sizeof why);
+    EXPECT_EQ(std::string(why), "The card list could not be built from the spoiler files in the data folder:\n" +
+                                    given.path() + "\n\nQuorvalin cannot write to this folder. Make the folder "
+                                    "writable, or start Quorvalin with --data and a folder of your own.");
+
+    /* once the card data is built, a folder that takes no file is run on, with a word */
+    fs::remove_all(given.file(".quorvalin-write-test"));
+    Start(given.path());
+    ASSERT_LE(status, 5) << Boxes();
+    EXPECT_EQ(Boxes(), "");
+    TearDown();
+    SetUp();
+    block();
     Start(given.path());
     ASSERT_LE(status, 5) << Boxes();
     ASSERT_EQ(QvMessageBoxLog().size(), 1u) << Boxes();
