@@ -15,6 +15,10 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 
+/* The card popup menu as loaded (g_hPopupMenu is its first submenu); it belongs to no
+ * window, so the main window destroys it when it goes. */
+static HMENU s_hPopupRoot = NULL;
+
 /* WM_CREATE.  Returns 0 (the window is always created; a set-list failure ends the loop at
  * its first message). */
 static LRESULT OnMainCreate(HWND hwnd)
@@ -42,7 +46,8 @@ static LRESULT OnMainCreate(HWND hwnd)
 
     g_hMenu = GetMenu(hwnd);
     SetDefaultGlobals();
-    g_hPopupMenu = GetSubMenu(LoadMenuA(g_hInst, MAKEINTRESOURCEA(IDR_POPUPMENU)), 0);
+    s_hPopupRoot = LoadMenuA(g_hInst, MAKEINTRESOURCEA(IDR_POPUPMENU));
+    g_hPopupMenu = GetSubMenu(s_hPopupRoot, 0);
     strcpy(g_szCustomKey, "YZR2V");
     g_szSortKey[0] = '\0';
     LoadSettings(g_hMenu);
@@ -90,6 +95,11 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         if (g_hMainWnd == hwnd)
             g_hMainWnd = NULL;
+        if (s_hPopupRoot) {
+            DestroyMenu(s_hPopupRoot);
+            s_hPopupRoot = NULL;
+            g_hPopupMenu = NULL;
+        }
         PostQuitMessage(0);
         return 0;
     case WM_PAINT:

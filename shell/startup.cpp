@@ -248,6 +248,7 @@ int RunMessageLoop(HWND hwndMain)
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    DestroyAcceleratorTable(hAccel);
     return (int)msg.wParam;
 }
 
