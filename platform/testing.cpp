@@ -3,6 +3,7 @@
  * they answer for). */
 #include <clocale>
 #include <QApplication>
+#include "files_p.h"
 #include "layer_p.h"
 
 bool g_qvRecording = false;
@@ -22,6 +23,7 @@ void QvStartHeadless(int argc, char **argv)
     }
     QApplication::setQuitOnLastWindowClosed(false);
     QvInstallInputFilter();
+    QvIgnoreFileSizeSignal();
 }
 
 int QvPumpMessages(void)
@@ -63,6 +65,8 @@ void QvResetLayer(void)
     for (int k = 0; k < 256; k++)
         QvNoteKey(k, false);
     QvSetScreenSize(0, 0);
+    QvResetFileHooks();
+    QvDiscardProfileCache();
     SetCursor(nullptr);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
