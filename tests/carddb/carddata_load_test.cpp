@@ -93,7 +93,7 @@ TEST_F(CardDataLoadTest, DamagedFileIsRebuiltWhenTheUserAgrees)
 {
     Put("one.dat", "l;c;d;p;*;Kell Ardan;R1;2;P:5 A:4;;Pilot;lore;text\n");
     Age("one.dat", 3600);
-    Put(CARD_DATA_FILE_NAME, std::string("2CR4\0A \0l\0t\0", 14));
+    Put(CARD_DATA_FILE_NAME, std::string("2CR4\0A \0l\0t\0", 12));
     QvClearMessageBoxLog();
     QvScriptMessageBoxAnswers({IDYES});
     ASSERT_EQ(Load(), CARDDATA_OK);
