@@ -7,6 +7,7 @@
 #include "carddb/setlist.h"
 #include "carddb/vislist.h"
 #include "decks/deckfile_state.h"
+#include "decks/deckrecovery.h"
 #include "analysis/textfile_dialog.h"
 #include "resource.h"
 #include "shell/cardlist.h"
@@ -65,6 +66,7 @@ static LRESULT OnMainCreate(HWND hwnd)
     if (g_fCombineWB)
         CombineWhiteBorder();
     UpdateCardInfo(hwnd);
+    StartDeckRecovery(hwnd);
     return 0;
 }
 
@@ -78,7 +80,8 @@ static void OnMainClose(HWND hwnd)
         WriteWindowRects();
         SaveSettings();
     } else {
-        WritePrivateProfileStringA("Tools", "SaveStates", "0", g_szIniFile);
+        if (WritePrivateProfileStringA("Tools", "SaveStates", "0", g_szIniFile))
+            FlushSettingsFile();
     }
 }
 
@@ -93,6 +96,7 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         OnMainClose(hwnd);
         return 0;
     case WM_DESTROY:
+        EndDeckRecovery(hwnd);
         if (g_hMainWnd == hwnd)
             g_hMainWnd = NULL;
         if (s_hPopupRoot) {
@@ -101,6 +105,10 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             g_hPopupMenu = NULL;
         }
         PostQuitMessage(0);
+        return 0;
+    case WM_TIMER:
+        if (wParam == RECOVERY_TIMER_ID)
+            OnDeckRecoveryTimer();
         return 0;
     case WM_PAINT:
         OnListPaint(hwnd);
