@@ -74,7 +74,7 @@ void BuildDeckSummary(int T)
     };
     char range[STATS_TEXT_MAX], draw[STATS_TEXT_MAX], hand[STATS_TEXT_MAX];
     int light = TallyCountChar('l', CODE_SIDE);
-    AddStatsRowF("%d light side\t%d dark side", light, (int32_t)((uint32_t)T - (uint32_t)light));
+    AddStatsRowF("%d light side\t%d dark side", light, ClampTotal((long long)T - light));
     TallyFormatRange('*', '*', CODE_DESTINY, range);
     AddStatsRowF("destiny: %s", range);
     AddStatsRow("type\tnumber\tdestiny\tdraw\thand");
@@ -165,11 +165,11 @@ void BuildSetStatistics(void)
         unsigned char c = (unsigned char)g_aSetList[r][0];
         if (c == 0)
             continue;
-        uint32_t cards = 0;
+        long long cards = 0;
         int need = 0;
         for (int k = start[c]; k < start[c + 1]; k++) {
             const SetCard *sc = &s_pSetCards[s_pBySet[k]];
-            cards += (uint32_t)sc->nQty;
+            cards += sc->nQty;
             if (sc->nQty == 0) {
                 need++;
                 needed += sc->flValue;
@@ -178,7 +178,7 @@ void BuildSetStatistics(void)
             }
         }
         if (cards != 0 || need != 0)
-            AddStatsRowF("%li\t%d\t%s", (long)(int32_t)cards, need, g_aSetList[r] + 1);
+            AddStatsRowF("%li\t%d\t%s", (long)ClampTotal(cards), need, g_aSetList[r] + 1);
     }
     AddStatsRow(" ");
     AddStatsRowF("estimated value: %.2f", estimated);

@@ -10,6 +10,7 @@
 #include "carddb/cardtable.h"
 #include "carddb/vislist.h"
 #include "decks/deckfile_state.h"
+#include "decks/deckrecovery.h"
 #include "shell/cardlist.h"
 #include "shell/commands.h"
 #include "shell/globals.h"
@@ -61,10 +62,20 @@ void NewDeck(HWND hwndMain, int id)
     UpdateCardInfo(hwndMain);   /* the selected slot holds another card now */
 }
 
+/* Brings the windows up to date after a deck was read into the slots. */
+void ShowOpenedDeck(HWND hwndMain)
+{
+    SetListScrollRange(hwndMain);
+    RefreshDeckInfo(g_hDeckInfo);
+    InvalidateRect(hwndMain, NULL, TRUE);
+    UpdateCardInfo(hwndMain);
+}
+
 /* File > Open.  After the save prompt (Cancel ends it) the chosen deck file is read
  * (OpenDeckFile); a file that cannot be read is reported and leaves the deck untitled with
- * its quantities.  The deck is then unmodified.  Cancelling the dialog leaves the deck, its title and its
- * modified flag as they were, so unsaved changes are still asked about later. */
+ * its quantities.  The deck is then unmodified.  Cancelling the dialog leaves the deck, its
+ * title and its modified flag as they were, so unsaved changes are still asked about later;
+ * so does a file that is not a deck file, which is reported. */
 void OpenDeck(HWND hwndMain)
 {
     if (g_bDeckModified && AskSaveChanges(hwndMain, g_szDeckTitle) == IDCANCEL)
@@ -75,60 +86,78 @@ void OpenDeck(HWND hwndMain)
     strcpy(title, g_szDeckTitle);
     if (!ChooseDeckToOpen(hwndMain, path, title))
         return;
-    if (!OpenDeckFile(hwndMain, path))
+    if (OpenDeckFile(hwndMain, path))
+        return;
+    if (GetLastError() == ERROR_BAD_FORMAT)
+        ShowFileMessage(hwndMain, "File %s is not a deck file!", title);
+    else
         ShowFileMessage(hwndMain, "Could not read file %s!", title);
 }
 
 /* File > Open Binder: reads the chosen file into the binder quantities and shows their
- * column; the deck's file, title and modified flag stay as they are. */
+ * column (OpenBinderFile); the deck's file, title and modified flag stay as they are. */
 void OpenBinder(HWND hwndMain)
 {
     if (!ChooseDeckToOpen(hwndMain, g_szBinderPath, g_szBinderTitle))
         return;
-    if (!OpenBinderFile(hwndMain, g_szBinderPath))
+    if (OpenBinderFile(hwndMain, g_szBinderPath))
+        return;
+    if (GetLastError() == ERROR_BAD_FORMAT)
+        ShowFileMessage(hwndMain, "File %s is not a deck file!", g_szBinderTitle);
+    else
         ShowFileMessage(hwndMain, "Could not read file %s!", g_szBinderTitle);
 }
 
 /* Reads deck file path (a full path) as File > Open does once its dialog has chosen it:
  * the wait cursor while pending painting is done and the file is read, then the windows
- * brought up to date, or the deck untitled when it could not be read; the deck is then
- * unmodified.  No save prompt, no message (see deckfiles.h). */
+ * brought up to date; a file that cannot be read leaves the deck untitled with its
+ * quantities; either way the deck is then unmodified.  A file that is not a deck file
+ * changes nothing.  No save prompt, no message; the last error tells the caller why a file
+ * was not read (see deckfiles.h). */
 int OpenDeckFile(HWND hwndMain, const char *path)
 {
     char title[DECK_TITLE_MAX + 1];
-    if (strlen(path) > DECK_PATH_MAX || GetFileTitleA(path, title, sizeof title) != 0)
+    if (strlen(path) > DECK_PATH_MAX || GetFileTitleA(path, title, sizeof title) != 0) {
+        SetLastError(ERROR_INVALID_NAME);
         return 0;
+    }
     HCURSOR hcurPrev = BeginWaitCursor();
     FinishPainting(hwndMain);
     int fRead = ReadDeckFile(hwndMain, path);
+    DWORD dwError = fRead ? ERROR_SUCCESS : GetLastError();
     if (fRead) {
         strcpy(g_szDeckPath, path);
         strcpy(g_szDeckTitle, title);
         RememberDeckFolder(path);
-        SetListScrollRange(hwndMain);
-        RefreshDeckInfo(g_hDeckInfo);
-        InvalidateRect(hwndMain, NULL, TRUE);
-        UpdateCardInfo(hwndMain);
-    } else {
+        ShowOpenedDeck(hwndMain);
+    } else if (dwError != ERROR_BAD_FORMAT) {
         g_szDeckPath[0] = '\0';
         g_szDeckTitle[0] = '\0';
     }
     EndWaitCursor(hcurPrev);
-    SetDeckTitle(hwndMain, g_szDeckTitle);
-    g_bDeckModified = 0;
+    /* not a deck: the current deck stays as it was, with its file and its changes */
+    if (dwError != ERROR_BAD_FORMAT) {
+        SetDeckTitle(hwndMain, g_szDeckTitle);
+        g_bDeckModified = 0;
+    }
+    SetLastError(dwError);
     return fRead;
 }
 
-/* Reads binder file path as Open Binder does once its dialog has chosen it, without a
- * message (see deckfiles.h). */
+/* Reads binder file path as Open Binder does once its dialog has chosen it: the binder
+ * quantities and their column; no message, the last error tells why a file was not read
+ * (see deckfiles.h). */
 int OpenBinderFile(HWND hwndMain, const char *path)
 {
     char title[DECK_TITLE_MAX + 1];
-    if (strlen(path) > DECK_PATH_MAX || GetFileTitleA(path, title, sizeof title) != 0)
+    if (strlen(path) > DECK_PATH_MAX || GetFileTitleA(path, title, sizeof title) != 0) {
+        SetLastError(ERROR_INVALID_NAME);
         return 0;
+    }
     HCURSOR hcurPrev = BeginWaitCursor();
     FinishPainting(hwndMain);
     int fRead = ReadBinderFile(path);
+    DWORD dwError = fRead ? ERROR_SUCCESS : GetLastError();
     if (fRead) {
         if (path != g_szBinderPath) {   /* Open Binder's dialog chose into it already */
             strcpy(g_szBinderPath, path);
@@ -141,6 +170,7 @@ int OpenBinderFile(HWND hwndMain, const char *path)
         InvalidateRect(hwndMain, NULL, TRUE);
     }
     EndWaitCursor(hcurPrev);
+    SetLastError(dwError);
     return fRead;
 }
 
@@ -150,9 +180,10 @@ static int WriteCurrentDeck(HWND hwndMain)
 {
     if (WriteDeckFile(g_szDeckPath)) {
         g_bDeckModified = 0;
+        DiscardDeckRecovery();
         return 1;
     }
-    ShowFileMessage(hwndMain, "Could not write file %s!", g_szDeckTitle);
+    ShowFileError(hwndMain, "Could not write file %s!", g_szDeckTitle, GetLastError());
     return 0;
 }
 

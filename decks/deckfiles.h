@@ -19,17 +19,23 @@
 /* Reads deck file path: every card visible again, deck and own quantities from the card
  * lines, the combine and side settings from the header (with their check marks), the notes
  * into the Deck Information notes control.  Returns 1 when the file was read, 0 when it
- * could not be opened (then nothing has changed). */
+ * could not be opened (GetLastError gives ERROR_OPEN_FAILED) or is not a deck file - binary
+ * data, or text without a header item, card line or ENDCARDS (ERROR_BAD_FORMAT); then
+ * nothing has changed.  An empty file is a deck without cards. */
 int ReadDeckFile(HWND hwndMain, const char *path);
 
-/* Writes the deck to path through a temporary file in the same folder that replaces the old
- * file only when every write succeeded.  Returns 1 when the file is in place, 0 when it
- * could not be written (the old file, if any, is left whole). */
+/* Writes the deck to path through the safe save (platform/safesave.h): the old file, or
+ * the file a link at path points to, is replaced only when the new one is whole and on the
+ * disk, and keeps its permissions.  Returns 1 when the file is in place, 0 when it could
+ * not be written (the old file, if any, is left whole; GetLastError tells why). */
 int WriteDeckFile(const char *path);
+/* The same with pszHeaderExtra (";KEY=value" items) added at the end of the header line,
+ * which readers of deck files pass over. */
+int WriteDeckFileWithHeader(const char *path, const char *pszHeaderExtra);
 
 /* Reads binder file path into the binder quantities of the visible slots (first line
- * skipped, reading stops at ENDCARDS).  Returns 1, or 0 when it cannot be opened (then
- * nothing has changed). */
+ * skipped, reading stops at ENDCARDS).  Returns 1, or 0 when it cannot be opened or is not
+ * a deck file, with the same errors as ReadDeckFile (then nothing has changed). */
 int ReadBinderFile(const char *path);
 
 /* The deck notes as a deck file stores them: the notes control's text whole, every CR
@@ -54,13 +60,19 @@ int ChooseDeckToSave(HWND hwndMain, char *path, char *title);
  * others 0); 0 for any other id. */
 int OnFileCommand(HWND hwndMain, int id, LRESULT *pResult);
 
-/* The files given on the command line, read as File > Open and Open Binder read the file
- * their dialog chose (no save prompt, no message: the caller tells the user).  path is a
- * full path.  OpenDeckFile: on success the file is the deck's file and title, the windows
- * are brought up to date; on failure the deck is untitled with its quantities; either way
- * it is unmodified.  OpenBinderFile: the binder quantities and their column, the deck is
- * not touched.  Both remember the file's folder for the deck file dialogs.  Return 1 when
- * the file was read, 0 when it could not be (or its name is too long). */
+/* Brings the windows up to date after a deck was read into the slots: scroll range,
+ * Deck Information, the list and the Card Information window. */
+void ShowOpenedDeck(HWND hwndMain);
+
+/* A file chosen by a dialog or given on the command line, read as File > Open and Open
+ * Binder read it (no save prompt, no message: the caller tells the user).  path is a full
+ * path.  OpenDeckFile: on success the file is the deck's file and title and the windows
+ * are brought up to date; a file that cannot be read leaves the deck untitled with its
+ * quantities; either way the deck is then unmodified; a file that is not a deck file
+ * (ERROR_BAD_FORMAT) changes nothing.  OpenBinderFile: the binder quantities and their
+ * column, the deck is not touched.  Both remember the file's folder for the deck file
+ * dialogs.  Return 1 when the file was read, 0 when not, with the reason in the last error
+ * (ERROR_BAD_FORMAT: not a deck file; ERROR_INVALID_NAME: a name too long). */
 int OpenDeckFile(HWND hwndMain, const char *path);
 int OpenBinderFile(HWND hwndMain, const char *path);
 

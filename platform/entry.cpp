@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "files_p.h"
 #include "layer_p.h"
 
 /* True when Qt has somewhere to show windows: an X or Wayland display, or a platform chosen
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     }
     args.push_back(nullptr);
     int qtArgc = (int)args.size() - 1;
+    QvIgnoreFileSizeSignal();
     QApplication app(qtArgc, args.data());
 #ifdef QV_APP_ID
     /* the desktop entry the windows belong to (their icon and name in a Wayland session) */

@@ -8,6 +8,7 @@
 
 #include "decks/deckfile_state.h"
 #include "decks/deckfiles.h"
+#include "shell/commands.h"
 #include "shell/datafolder.h"
 #include "shell/globals.h"
 
@@ -270,7 +271,7 @@ int HandleCommandLineAction(const CommandLine *pcl, int *pExitCode)
  * for, its full path and why. */
 static void CommandLineFileMessage(HWND hwndMain, const char *pszWhat, const char *pszPath, const char *pszWhy)
 {
-    char szText[2 * MAX_PATH + 256];
+    char szText[2 * MAX_PATH + 512];
     snprintf(szText, sizeof szText, "The %s given on the command line %s:\n%s", pszWhat, pszWhy, pszPath);
     MessageBoxA(hwndMain, szText, APP_TITLE, MB_OK | MB_ICONWARNING);
 }
@@ -296,14 +297,32 @@ static int ResolveCommandLineFile(HWND hwndMain, const char *pszWhat, const char
     return 1;
 }
 
-/* Opens the deck and reads the binder given on the command line (see cmdline.h). */
+/* Tells why a file given on the command line was not read: not a deck file, or the
+ * system's reason. */
+static void CommandLineReadFailure(HWND hwndMain, const char *pszWhat, const char *pszPath)
+{
+    DWORD dwError = GetLastError();
+    if (dwError == ERROR_BAD_FORMAT) {
+        CommandLineFileMessage(hwndMain, pszWhat, pszPath, "is not a deck file");
+        return;
+    }
+    char szReason[256], szWhy[300];
+    GetErrorReason(dwError, szReason, sizeof szReason);
+    snprintf(szWhy, sizeof szWhy, "could not be read (%s)", szReason);
+    CommandLineFileMessage(hwndMain, pszWhat, pszPath, szWhy);
+}
+
+/* Opens the deck and reads the binder given on the command line (see cmdline.h).  A deck
+ * made modified at start-up (a recovered one) is offered to be saved first, as File > Open
+ * does; Cancel keeps it and skips the deck file. */
 void OpenCommandLineFiles(HWND hwndMain, const CommandLine *pcl)
 {
     char szPath[DECK_PATH_MAX + 1];
     if (pcl->szDeckFile[0] && ResolveCommandLineFile(hwndMain, "deck file", pcl->szDeckFile, szPath) &&
+        (!g_bDeckModified || AskSaveChanges(hwndMain, g_szDeckTitle) != IDCANCEL) &&
         !OpenDeckFile(hwndMain, szPath))
-        CommandLineFileMessage(hwndMain, "deck file", szPath, "could not be read");
+        CommandLineReadFailure(hwndMain, "deck file", szPath);
     if (pcl->szBinderFile[0] && ResolveCommandLineFile(hwndMain, "binder file", pcl->szBinderFile, szPath) &&
         !OpenBinderFile(hwndMain, szPath))
-        CommandLineFileMessage(hwndMain, "binder file", szPath, "could not be read");
+        CommandLineReadFailure(hwndMain, "binder file", szPath);
 }

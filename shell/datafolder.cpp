@@ -8,6 +8,7 @@
 
 #include "carddb/carddata.h"
 #include "paths.h"
+#include "shell/commands.h"
 #include "shell/globals.h"
 
 /* How start-up found the data folder. */
@@ -154,21 +155,6 @@ static int HasFile(const char *pszDir, const char *pszName)
 }
 
 
-/* A few words on a Windows error code from a file or folder call. */
-static const char *FileErrorWords(DWORD dwError)
-{
-    switch (dwError) {
-    case ERROR_ACCESS_DENIED: return "permission denied";
-    case ERROR_DISK_FULL: return "the disk is full";
-    case ERROR_PATH_NOT_FOUND: return "a folder on its path is missing or is a file";
-    case ERROR_FILE_NOT_FOUND: return "the file is missing";
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS: return "a file of that name is in the way";
-    case ERROR_INVALID_NAME: return "the name is too long";
-    default: return "the system refused it";
-    }
-}
-
 /* Makes the user's data folder the data folder: made when missing, then filled from the
  * installed data. */
 static void PrepareUserDataFolder(void)
@@ -232,11 +218,13 @@ void PrepareDataFolder(const char *pszGiven)
                  g_szAppDir);
         MessageBoxA(NULL, szText, APP_TITLE, MB_OK | MB_ICONWARNING);
     } else if (s_state == DF_SEED_FAILED) {
+        char szReason[256];
+        GetErrorReason(s_dwError, szReason, sizeof szReason);
         snprintf(szText, sizeof szText,
                  "Quorvalin could not bring its data folder up to date:\n%s\n\n"
                  "The file \"%s\" could not be copied there from the data installed with it "
-                 "(%s): %s. The program runs on the data the folder holds.",
-                 g_szAppDir, s_szFailed, s_szInstalled, FileErrorWords(s_dwError));
+                 "(%s). %s The program runs on the data the folder holds.",
+                 g_szAppDir, s_szFailed, s_szInstalled, szReason);
         MessageBoxA(NULL, szText, APP_TITLE, MB_OK | MB_ICONWARNING);
     }
 }
@@ -259,6 +247,8 @@ void DescribeMissingCardData(char *out, size_t cchOut)
         return;
     out += n;
     cchOut -= (size_t)n;
+    char szReason[256];
+    GetErrorReason(s_dwError, szReason, sizeof szReason);
     switch (s_state) {
     case DF_GIVEN_MISSING:
         snprintf(out, cchOut, "This folder, given with --data, does not exist. Start Quorvalin without "
@@ -269,8 +259,8 @@ void DescribeMissingCardData(char *out, size_t cchOut)
                  "set), so it looked in the current folder. Set one, or %s", kUseData);
         break;
     case DF_NOT_CREATED:
-        snprintf(out, cchOut, "Quorvalin could not create this folder: %s. Check that you may write to "
-                 "the folder above it, or %s", FileErrorWords(s_dwError), kUseData);
+        snprintf(out, cchOut, "Quorvalin could not create this folder. %s Check that you may write to "
+                 "the folder above it, or %s", szReason, kUseData);
         break;
     case DF_NOT_SEEDED:
         snprintf(out, cchOut, "Quorvalin fills this folder from the data installed with it, and none "
@@ -279,8 +269,8 @@ void DescribeMissingCardData(char *out, size_t cchOut)
         break;
     case DF_SEED_FAILED:
         snprintf(out, cchOut, "Quorvalin could not copy the file \"%s\" there from the data installed "
-                 "with it (%s): %s. %s",
-                 s_szFailed, s_szInstalled, FileErrorWords(s_dwError),
+                 "with it (%s). %s %s",
+                 s_szFailed, s_szInstalled, szReason,
                  s_fWritable ? "Install Quorvalin again, or " : "Make the folder writable, or ");
         strncat(out, kUseData, cchOut - strlen(out) - 1);
         break;

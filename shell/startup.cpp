@@ -13,6 +13,7 @@
 #include "carddb/carddata.h"
 #include "carddb/cardtable.h"
 #include "decks/cardinfo.h"
+#include "decks/deckrecovery.h"
 #include "decks/splash.h"
 #include "resource.h"
 #include "shell/cmdline.h"
@@ -216,6 +217,7 @@ int StartProgram(HINSTANCE hInstance, int nCmdShow, HWND *phwndMain)
     UpdateWindow(g_hCardInfo);
     ShowWindow(hwndMain, nCmdShow);
     UpdateWindow(hwndMain);
+    OfferDeckRecovery(hwndMain);
     return status;
 }
 
@@ -235,6 +237,7 @@ int RunMessageLoop(HWND hwndMain)
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    DestroyAcceleratorTable(hAccel);
     return (int)msg.wParam;
 }
 

@@ -184,7 +184,7 @@ TEST_F(DataFolderStart, AFolderWithoutCardDataIsExplainedNamingIt)
         {"InstalledDataEmpty", "", installed.path(), false, "holds no card data either"},
         {"GivenMissing", nowhere, installed.path(), false, "This folder, given with --data, does not exist."},
         {"GivenEmpty", empty.path(), installed.path(), false, "Put the card data into this folder"},
-        {"NotCreated", "", installed.path(), true, "could not create this folder: a file of that name is in the way"},
+        {"NotCreated", "", installed.path(), true, "could not create this folder. The file exists. Check that"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
