@@ -68,9 +68,11 @@ TEST_F(StartupFilesTest, ADeckThatCannotBeOpenedIsNamedAndTheProgramGoesOn)
 {
     struct Case { const char *given; std::string shown; const char *why; };
     fs::create_directory(dir->file("folder.deck"));
+    dir->write("picture.deck", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     const Case cases[] = {
         {"missing.deck", dir->file("missing.deck"), "does not exist"},
         {"folder.deck", dir->file("folder.deck"), "is a folder, not a file"},
+        {"picture.deck", dir->file("picture.deck"), "is not a deck file"},
     };
     for (const Case &c : cases) {
         QvClearMessageBoxLog();
