@@ -71,6 +71,16 @@ void ShowOpenedDeck(HWND hwndMain)
     UpdateCardInfo(hwndMain);
 }
 
+/* Tells why the deck or binder file titled title was not read, from the last error:
+ * not a deck file, or a file that could not be read. */
+static void ShowUnreadFile(HWND hwndMain, const char *title)
+{
+    if (GetLastError() == ERROR_BAD_FORMAT)
+        ShowFileMessage(hwndMain, "File %s is not a deck file!", title);
+    else
+        ShowFileMessage(hwndMain, "Could not read file %s!", title);
+}
+
 /* File > Open.  After the save prompt (Cancel ends it) the chosen deck file is read
  * (OpenDeckFile); a file that cannot be read is reported and leaves the deck untitled with
  * its quantities.  The deck is then unmodified.  Cancelling the dialog leaves the deck, its
@@ -86,12 +96,8 @@ void OpenDeck(HWND hwndMain)
     strcpy(title, g_szDeckTitle);
     if (!ChooseDeckToOpen(hwndMain, path, title))
         return;
-    if (OpenDeckFile(hwndMain, path))
-        return;
-    if (GetLastError() == ERROR_BAD_FORMAT)
-        ShowFileMessage(hwndMain, "File %s is not a deck file!", title);
-    else
-        ShowFileMessage(hwndMain, "Could not read file %s!", title);
+    if (!OpenDeckFile(hwndMain, path))
+        ShowUnreadFile(hwndMain, title);
 }
 
 /* File > Open Binder: reads the chosen file into the binder quantities and shows their
@@ -100,12 +106,8 @@ void OpenBinder(HWND hwndMain)
 {
     if (!ChooseDeckToOpen(hwndMain, g_szBinderPath, g_szBinderTitle))
         return;
-    if (OpenBinderFile(hwndMain, g_szBinderPath))
-        return;
-    if (GetLastError() == ERROR_BAD_FORMAT)
-        ShowFileMessage(hwndMain, "File %s is not a deck file!", g_szBinderTitle);
-    else
-        ShowFileMessage(hwndMain, "Could not read file %s!", g_szBinderTitle);
+    if (!OpenBinderFile(hwndMain, g_szBinderPath))
+        ShowUnreadFile(hwndMain, g_szBinderTitle);
 }
 
 /* Reads deck file path (a full path) as File > Open does once its dialog has chosen it:
