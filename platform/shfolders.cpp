@@ -175,7 +175,9 @@ DWORD GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, L
             SetLastError(ErrorFromMkdir(errno));
             return 0;
         }
-        whole = std::string(cwd) + "/" + lpFileName;
+        whole = cwd;
+        whole.push_back('/');
+        whole.append(lpFileName);
     } else {
         whole = lpFileName;
     }
@@ -196,12 +198,12 @@ DWORD GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, L
         i = j + 1;
     }
     std::string out;
-    for (const std::string &p : parts)
-        out += "/" + p;
-    if (out.empty())
-        out = "/";
-    else if (trailing)
-        out += "/";
+    for (const std::string &p : parts) {
+        out.push_back('/');
+        out.append(p);
+    }
+    if (out.empty() || trailing)
+        out.push_back('/');
     if (out.size() + 1 > nBufferLength || !lpBuffer)
         return (DWORD)(out.size() + 1);
     memcpy(lpBuffer, out.c_str(), out.size() + 1);

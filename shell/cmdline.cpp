@@ -214,7 +214,7 @@ std::string CommandLineHelpText(const char *pszDefaultDataDir)
         head.append(head.size() < column ? column - head.size() : 1, ' ');
         std::string folder;
         if (pszDefaultDataDir && *pszDefaultDataDir)
-            folder = std::string(" (") + pszDefaultDataDir + ")";
+            folder.append(" (").append(pszDefaultDataDir).append(")");
         char text[1024];
         snprintf(text, sizeof text, o.pszHelp, folder.c_str());
         /* every further line of the text starts at the column */
