@@ -59,6 +59,9 @@ int OnStatsCommand(HWND hwnd, int id);
  * Deck Notes; Deck Notes again returns to the previous view). */
 void SelectStatsView(HWND hwnd, int id);
 
+/* Send Stats to and Print Deck to (commands_output.cpp). */
+int OnOutputCommand(HWND hwnd, int id);
+
 /* Tools and Help menus, Exit (commands_tools.cpp). */
 int OnToolsCommand(HWND hwnd, int id);
 /* Puts the three windows back at their first-run places for the current screen. */

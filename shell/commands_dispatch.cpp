@@ -11,10 +11,6 @@
  * grayed, which also keeps their accelerators from being sent, so no item or key the user
  * sees does nothing when chosen.  One entry a line; the list ends with 0. */
 static const int kUnbuiltCommands[] = {
-    IDM_FILE_PRINTDECK,
-    IDM_STATS_TOCLIPBOARD,
-    IDM_STATS_TOFILE,
-    IDM_STATS_TOPRINTER,
     0
 };
 
@@ -47,7 +43,7 @@ LRESULT OnMenuCommand(HWND hwnd, int id, int notifyCode)
 {
     (void)notifyCode;
     if (OnViewCommand(hwnd, id) || OnSortCommand(hwnd, id) || OnStatsCommand(hwnd, id) ||
-        OnToolsCommand(hwnd, id) || OnNavCommand(hwnd, id))
+        OnToolsCommand(hwnd, id) || OnNavCommand(hwnd, id) || OnOutputCommand(hwnd, id))
         return 0;       /* none of the groups' commands reports a result */
     /* The File commands; Save and Save As report 1 saved, 0 not. */
     LRESULT result = 0;
