@@ -2,10 +2,9 @@
  * sums and ranges of code-line positions over the visible list, the draw and hand chances,
  * and the tally of the cards with a deck quantity that a refresh counts over.
  *
- * Sums are 32-bit and wrap like the program's plain int sums always did; they are done in
- * unsigned arithmetic so that a wrap is well defined.  The average of a range and the
- * per-mille chances are computed in 64 bits so that no quantity read from a file can make
- * them trap or overflow. */
+ * Sums are kept in 64 bits and held within the int range (ClampTotal), so no quantity read
+ * from a file makes a total wrap round to a negative number.  The average of a range and
+ * the per-mille chances are computed in 64 bits too. */
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +45,7 @@ static inline int DigitValueOf(char c)
 /* Running low, high, quantity and weighted sum of a range. */
 struct RangeAcc {
     int low, high;
-    uint32_t q, w;
+    int64_t q, w;
 };
 
 static inline void RangeAdd(RangeAcc *acc, int qty, int v)
@@ -55,15 +54,15 @@ static inline void RangeAdd(RangeAcc *acc, int qty, int v)
         acc->low = v;
     if (v > acc->high)
         acc->high = v;
-    acc->q += (uint32_t)qty;
-    acc->w += (uint32_t)qty * (uint32_t)v;
+    acc->q += qty;
+    acc->w += (int64_t)qty * v;
 }
 
 /* Writes the range text of acc in the style g_idRange. */
 static void FormatRangeText(const RangeAcc *acc, char *out)
 {
     int low = acc->low, high = acc->high;
-    int32_t q = (int32_t)acc->q, w = (int32_t)acc->w;
+    int64_t q = acc->q, w = acc->w;
     long long a;
     if (q != 0) {
         a = (long long)w * 10 / q;
@@ -100,43 +99,43 @@ bool MatchesTypeSub(const CardEntry *pCard, char type, char sub)
  * quantity 0 adds nothing, so its card is not even looked at. */
 int CountCodeChar(char ch, int pos)
 {
-    uint32_t sum = 0;
+    int64_t sum = 0;
     for (int i = 0; i < g_nVisible; i++) {
         int qty = g_pSlots[i].nDeckQty;
         if (qty != 0 && g_pCards[g_pSlots[i].iCard].pszCode[pos] == ch)
-            sum += (uint32_t)qty;
+            sum += qty;
     }
-    return (int32_t)sum;
+    return ClampTotal(sum);
 }
 
 /* Sum of nDeckQty over the visible slots holding ch1 at pos1 and ch2 at pos2. */
 int CountCodePair(char ch1, int pos1, char ch2, int pos2)
 {
-    uint32_t sum = 0;
+    int64_t sum = 0;
     for (int i = 0; i < g_nVisible; i++) {
         int qty = g_pSlots[i].nDeckQty;
         if (qty == 0)
             continue;
         const char *code = g_pCards[g_pSlots[i].iCard].pszCode;
         if (code[pos1] == ch1 && code[pos2] == ch2)
-            sum += (uint32_t)qty;
+            sum += qty;
     }
-    return (int32_t)sum;
+    return ClampTotal(sum);
 }
 
 /* Sum of quantity x character value at pos over the matching visible slots. */
 int SumCodeValues(char type, char sub, int pos)
 {
-    uint32_t sum = 0;
+    int64_t sum = 0;
     for (int i = 0; i < g_nVisible; i++) {
         int qty = g_pSlots[i].nDeckQty;
         if (qty == 0)
             continue;
         const char *code = g_pCards[g_pSlots[i].iCard].pszCode;
         if (CodeMatches(code, type, sub))
-            sum += (uint32_t)qty * (uint32_t)SumValueOf(code[pos]);
+            sum += (int64_t)qty * SumValueOf(code[pos]);
     }
-    return (int32_t)sum;
+    return ClampTotal(sum);
 }
 
 /* Range text of the digit at pos over the matching visible slots with a nonzero quantity;
@@ -189,7 +188,7 @@ int BuildDeckTally(int *pnDeckCards)
 {
     g_nTally = 0;
     int nDeck = 0;
-    uint32_t total = 0;
+    int64_t total = 0;
     for (int i = 0; i < g_nVisible; i++) {
         const CardSlot *slot = &g_pSlots[i];
         if (slot->nDeckQty == 0)
@@ -217,43 +216,43 @@ int BuildDeckTally(int *pnDeckCards)
             if (g_pWorkSlots)
                 g_pWorkSlots[nDeck] = *slot;
             nDeck++;
-            total += (uint32_t)slot->nDeckQty;
+            total += slot->nDeckQty;
         }
     }
     if (pnDeckCards)
         *pnDeckCards = nDeck;
-    return (int32_t)total;
+    return ClampTotal(total);
 }
 
 int TallyCountChar(char ch, int pos)
 {
-    uint32_t sum = 0;
+    int64_t sum = 0;
     for (int i = 0; i < g_nTally; i++)
         if (g_pTally[i].szCode[pos] == ch)
-            sum += (uint32_t)g_pTally[i].nQty;
-    return (int32_t)sum;
+            sum += g_pTally[i].nQty;
+    return ClampTotal(sum);
 }
 
 int TallyCountPair(char ch1, int pos1, char ch2, int pos2)
 {
-    uint32_t sum = 0;
+    int64_t sum = 0;
     for (int i = 0; i < g_nTally; i++) {
         const char *code = g_pTally[i].szCode;
         if (code[pos1] == ch1 && code[pos2] == ch2)
-            sum += (uint32_t)g_pTally[i].nQty;
+            sum += g_pTally[i].nQty;
     }
-    return (int32_t)sum;
+    return ClampTotal(sum);
 }
 
 int TallySumValues(char type, char sub, int pos)
 {
-    uint32_t sum = 0;
+    int64_t sum = 0;
     for (int i = 0; i < g_nTally; i++) {
         const char *code = g_pTally[i].szCode;
         if (CodeMatches(code, type, sub))
-            sum += (uint32_t)g_pTally[i].nQty * (uint32_t)SumValueOf(code[pos]);
+            sum += (int64_t)g_pTally[i].nQty * SumValueOf(code[pos]);
     }
-    return (int32_t)sum;
+    return ClampTotal(sum);
 }
 
 void TallyFormatRange(char type, char sub, int pos, char *out)

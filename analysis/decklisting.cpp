@@ -4,12 +4,11 @@
  * deck notes and a legend of the codes; written to "print.out" and sent to the chosen
  * destination. */
 #include <cstdarg>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "analysis/deckinfo.h"
+#include "analysis/deckstats.h"
 #include "analysis/reports.h"
 #include "analysis/textoutput.h"
 #include "carddb/cardtable.h"
@@ -58,14 +57,14 @@ void StripCarriageReturns(char *text)
  * cards the "Promotional" header stands for. */
 static long CountPromotional(void)
 {
-    uint32_t sum = 0;
+    long long sum = 0;
     for (int i = 0; i < g_nVisible; i++) {
         int qty = g_pSlots[i].nDeckQty;
         char c = g_pCards[g_pSlots[i].iCard].pszCode[CODE_RARITY];
         if (qty != 0 && c != 'C' && c != 'R' && c != 'U')
-            sum += (uint32_t)qty;
+            sum += qty;
     }
-    return (long)(int32_t)sum;
+    return ClampTotal(sum);
 }
 
 /* The header of a rarity group. */
@@ -245,7 +244,7 @@ int WriteDeckListing(HWND hwndMain)
     if (!JoinPath(szOut, sizeof szOut, g_szAppDir, PRINT_FILE_NAME))
         return 0;
     if (!WriteTextFile(szOut, listing)) {
-        ShowFileMessage(hwndMain, "Could not write file %s!", szOut);
+        ShowFileError(hwndMain, "Could not write file %s!", szOut, GetLastError());
         return 0;
     }
     return SendTextFile(hwndMain, szOut, ListingDestination());

@@ -34,6 +34,14 @@
 /* Longest row text the window reads back when a row is picked. */
 #define STATS_ROW_MAX 4095
 
+/* A total of quantities, summed in 64 bits and held within the int range when handed on:
+ * quantities read from a file are stored as read, and no total of them may wrap round to
+ * a negative number. */
+inline int ClampTotal(long long total)
+{
+    return total > 2147483647LL ? 2147483647 : total < -2147483647LL - 1 ? (int)(-2147483647LL - 1) : (int)total;
+}
+
 /* ---- the tally ------------------------------------------------------------------------ */
 /* One visible slot whose deck quantity is not 0, in list order, with a copy of its card's
  * code line (the passes over the tally then read one small array and nothing else). */

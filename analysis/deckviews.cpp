@@ -64,7 +64,7 @@ const char kSummaryTypes[SUMMARY_TYPE_COUNT + 1] = "LCRSVIEWDNJ";
 void GetDeckSummary(int T, DeckSummary *p)
 {
     p->nLight = TallyCountChar('l', CODE_SIDE);
-    p->nDark = (int32_t)((uint32_t)T - (uint32_t)p->nLight);
+    p->nDark = ClampTotal((long long)T - p->nLight);
     TallyFormatRange('*', '*', CODE_DESTINY, p->szRange);
     for (int k = 0; k < SUMMARY_TYPE_COUNT; k++) {
         SummaryRow *row = &p->rows[k];
@@ -173,12 +173,12 @@ int GetSetStats(SetStats *p)
         *g = SetGroup{0, 0, 0, 0};
         if (c == 0)
             continue;
-        uint32_t cards = 0;
+        long long cards = 0;
         g->iFirst = start[c];
         g->nVisible = start[c + 1] - start[c];
         for (int k = start[c]; k < start[c + 1]; k++) {
             const SetCard *sc = &s_pSetCards[s_pBySet[k]];
-            cards += (uint32_t)sc->nQty;
+            cards += sc->nQty;
             if (sc->nQty == 0) {
                 g->nNeed++;
                 p->flNeeded += sc->flValue;
@@ -186,7 +186,7 @@ int GetSetStats(SetStats *p)
                 p->flEstimated += sc->nQty * sc->flValue;
             }
         }
-        g->nCards = (long)(int32_t)cards;
+        g->nCards = ClampTotal(cards);
     }
     return 1;
 }

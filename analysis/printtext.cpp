@@ -133,6 +133,7 @@ int PrintTextFile(HWND hwndOwner, const char *path)
     HDC hdc = g_pdPrint.hDC;
     std::vector<std::string> lines;
     bool fRead = ReadFileLines(path, &lines);
+    DWORD dwReadError = GetLastError();
     bool fOk = hdc != NULL && fRead;
     if (fOk && !lines.empty())
         fOk = PrintLines(hdc, lines, g_pdPrint.nCopies, (g_pdPrint.Flags & PD_COLLATE) != 0);
@@ -140,7 +141,7 @@ int PrintTextFile(HWND hwndOwner, const char *path)
         DeleteDC(hdc);
     if (!fOk) {
         if (!fRead)
-            ShowFileMessage(hwndOwner, "Could not read file %s!", path);
+            ShowFileError(hwndOwner, "Could not read file %s!", path, dwReadError);
         else
             MessageBoxA(hwndOwner, "Could not print the text on the chosen printer!", APP_TITLE, MB_OK | MB_ICONWARNING);
         return 0;

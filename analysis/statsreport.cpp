@@ -84,20 +84,20 @@ int SendStatsReport(HWND hDlg, int idCommand)
         return 0;
     HWND hwndMain = GetWindow(hDlg, GW_OWNER) ? GetWindow(hDlg, GW_OWNER) : g_hMainWnd;
     if (!WriteTextFile(szTemp, report)) {
-        DeleteFileA(szTemp);
-        ShowFileMessage(hwndMain, "Could not write file %s!", szTemp);
+        ShowFileError(hwndMain, "Could not write file %s!", szTemp, GetLastError());
         return 0;
     }
     std::string bytes;
     int fRead = ReadFileBytes(szTemp, &bytes);
+    DWORD dwError = GetLastError();
     DeleteFileA(szTemp);
     if (!fRead) {
-        ShowFileMessage(hwndMain, "Could not read file %s!", szTemp);
+        ShowFileError(hwndMain, "Could not read file %s!", szTemp, dwError);
         return 0;
     }
     BlankUniquenessMarks(&bytes);
     if (!WriteFileBytes(szOut, bytes)) {
-        ShowFileMessage(hwndMain, "Could not write file %s!", szOut);
+        ShowFileError(hwndMain, "Could not write file %s!", szOut, GetLastError());
         return 0;
     }
     return SendTextFile(hwndMain, szOut, ReportDestination(idCommand));

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "analysis/textfile_dialog.h"
+#include "safesave.h"
 #include "shell/commands.h"
 #include "shell/globals.h"
 
@@ -25,28 +26,24 @@ int ReadFileBytes(const char *path, std::string *bytes)
 {
     bytes->clear();
     FILE *fp = fopen(path, "rb");
-    if (fp == NULL)
+    if (fp == NULL) {
+        SetLastError(ERROR_OPEN_FAILED);
         return 0;
+    }
     char buf[16384];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, fp)) > 0)
         bytes->append(buf, n);
     int fOk = !ferror(fp);
     fclose(fp);
+    if (!fOk)
+        SetLastError(ERROR_OPEN_FAILED);
     return fOk;
 }
 
 int WriteFileBytes(const char *path, const std::string &bytes)
 {
-    FILE *fp = fopen(path, "wb");
-    if (fp == NULL)
-        return 0;
-    int fOk = fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
-    if (fflush(fp) != 0 || ferror(fp))
-        fOk = 0;
-    if (fclose(fp) != 0)
-        fOk = 0;
-    return fOk;
+    return SafeSaveFile(path, bytes.data(), bytes.size(), NULL);
 }
 
 int WriteTextFile(const char *path, const std::string &text)
@@ -111,7 +108,7 @@ int CopyFileToClipboard(const char *path)
 {
     std::string bytes;
     if (!ReadFileBytes(path, &bytes)) {
-        ShowFileMessage(g_hMainWnd, "Could not read file %s!", path);
+        ShowFileError(g_hMainWnd, "Could not read file %s!", path, GetLastError());
         return 0;
     }
     DeleteFileA(path);
@@ -133,7 +130,7 @@ int SaveTextFileAs(HWND hwndOwner, const char *path)
     if (!ChooseTextFile(hwndOwner, szFile, szTitle))
         return 1;
     if (!CopyTextFile(szFile, path)) {
-        ShowFileMessage(hwndOwner, "Could not write file %s!", szFile);
+        ShowFileError(hwndOwner, "Could not write file %s!", szFile, GetLastError());
         return 0;
     }
     return 1;

@@ -28,7 +28,8 @@ int CopyFileToClipboard(const char *path);
 int SaveTextFileAs(HWND hwndOwner, const char *path);
 
 /* Copies text file src to dest as a text file (line ends CR LF), dest saved safely.
- * Returns 1, or 0 when src cannot be read or dest not written. */
+ * Returns 1, or 0 with the reason in the last error when src cannot be read or dest not
+ * written (an old dest is then left whole). */
 int CopyTextFile(const char *dest, const char *src);
 
 /* Prints the text file on a printer the user chooses in the print dialog, with the copies
@@ -48,10 +49,12 @@ int CountFileLines(const char *path);
 
 /* ---- text files ----------------------------------------------------------------------- */
 
-/* The whole file's bytes into *bytes.  Returns 1, or 0 when it cannot be read. */
+/* The whole file's bytes into *bytes.  Returns 1, or 0 with the reason in the last error
+ * when it cannot be read. */
 int ReadFileBytes(const char *path, std::string *bytes);
-/* Writes bytes as the whole of file path, replacing it only when all was written.
- * Returns 1, or 0 when it could not be written (the old file, if any, is left whole). */
+/* Saves bytes as the whole of file path through the safe save (safesave.h).  Returns 1, or
+ * 0 with the reason in the last error when it could not be written (the old file, if any,
+ * is left whole). */
 int WriteFileBytes(const char *path, const std::string &bytes);
 /* Writes text (LF line ends) as a text file: each LF becomes CR LF.  1 or 0 as above. */
 int WriteTextFile(const char *path, const std::string &text);

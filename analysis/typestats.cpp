@@ -13,10 +13,10 @@ static int CountTS(char type, char sub)
     return TallyCountPair(type, CODE_TYPE, sub, CODE_SUBTYPE);
 }
 
-/* a + b as the plain 32-bit sum the other counts are. */
+/* a + b, held within the int range as the other totals are. */
 static long Add32(int a, int b)
 {
-    return (long)(int32_t)((uint32_t)a + (uint32_t)b);
+    return (long)ClampTotal((long long)a + b);
 }
 
 /* The three columns (type, sub) of a ColumnStats: one range per position of ranges, one sum

@@ -1,7 +1,6 @@
 /* carddata.cpp - loading the card data file "TARVO Cards.qv" into the card table (one
- * read, one pass that points the table into the text), releasing and reloading it, the
- * loader's status texts, and the temporary-file saving that every writer of the card
- * database uses. */
+ * read, one pass that points the table into the text and recognises a damaged file),
+ * releasing and reloading it, and the loader's status texts. */
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,49 +48,6 @@ long FileLength(FILE *fp)
     return len;
 }
 
-/* path + ".tmp" into out; 0 when it does not fit. */
-int MakeTempFilePath(char *out, size_t cchOut, const char *path)
-{
-    int n = snprintf(out, cchOut, "%s.tmp", path);
-    if (n < 0 || (size_t)n >= cchOut) {
-        if (cchOut)
-            out[0] = '\0';
-        return 0;
-    }
-    return 1;
-}
-
-/* Renames the finished temporary file over path; on failure removes it. */
-int CommitTempFile(const char *tempPath, const char *path)
-{
-    if (MoveFileExA(tempPath, path, MOVEFILE_REPLACE_EXISTING))
-        return 1;
-    DeleteFileA(tempPath);
-    return 0;
-}
-
-/* Creates the temporary file beside path; see carddata.h. */
-FILE *CreateTempFile(char *tempPath, size_t cchTemp, const char *path, const char *mode)
-{
-    if (!MakeTempFilePath(tempPath, cchTemp, path))
-        return NULL;
-    return fopen(tempPath, mode);
-}
-
-/* Closes the temporary file and puts it in place only when everything was written. */
-int FinishTempFile(FILE *fp, int fOk, const char *tempPath, const char *path)
-{
-    if (ferror(fp))
-        fOk = 0;
-    if (fclose(fp) != 0)
-        fOk = 0;
-    if (!fOk) {
-        DeleteFileA(tempPath);
-        return 0;
-    }
-    return CommitTempFile(tempPath, path);
-}
-
 /* Last-write time of one file by its full path; 0 when it does not exist. */
 int GetFileWriteTime(const char *path, FILETIME *pft)
 {
@@ -105,14 +61,32 @@ int GetFileWriteTime(const char *path, FILETIME *pft)
     return 1;
 }
 
+/* True when the bytes from code up to end are a code line as the import writes it:
+ * exactly CODE_LEN printable characters. */
+static inline bool IsCodeLine(const char *code, const char *end)
+{
+    if (end - code != CODE_LEN)
+        return false;
+    for (int k = 0; k < CODE_LEN; k++)
+        if ((unsigned char)code[k] < 0x20 || (unsigned char)code[k] > 0x7E)
+            return false;
+    return true;
+}
+
 /* Splits the text block (len bytes, NUL behind) into cards: every NUL starts the next of
- * the four strings; a card counts once its game text has begun.  Returns CARDDATA_OK, or
- * CARDDATA_MAXLIST as soon as g_nMaxCards cards are complete. */
+ * the four strings; a card counts once its game text has begun.  Returns CARDDATA_OK,
+ * CARDDATA_MAXLIST as soon as g_nMaxCards cards are complete, or CARDDATA_CORRUPT when the
+ * block is not what the import writes: every card four NUL-terminated strings, the file
+ * ending with the NUL of the last game text, every code line CODE_LEN printable
+ * characters.  (Every reader of code-line positions relies on the last rule.)  The check
+ * is part of the one pass over the bytes and looks at nothing but them. */
 static int SplitCardText(char *text, long len)
 {
     int s = 1;
     int i = 0;
+    bool fCorrupt = false;
     g_pCards[0].pszCode = text;
+    const char *code = text;
     char *p = text;
     char *end = text + len;
     while (p < end) {
@@ -127,8 +101,11 @@ static int SplitCardText(char *text, long len)
              * entry untouched */
             if (start < end)
                 e->pszCode = start;
+            code = start;
             break;
         case 1:
+            if (!IsCodeLine(code, nul))
+                fCorrupt = true;
             e->pszName = start;
             break;
         case 2:
@@ -146,26 +123,24 @@ static int SplitCardText(char *text, long len)
             return CARDDATA_MAXLIST;
         p = start;
     }
-    /* strings of an incomplete last card are dropped: spare entries stay all zero */
+    /* a whole file ends with the NUL of a game text, so the next string would be a code
+     * line (s is 1 after it); an empty file is whole too */
+    if (len > 0 && (s != 1 || text[len - 1] != '\0'))
+        fCorrupt = true;
+    if (fCorrupt)
+        return CARDDATA_CORRUPT;
+    /* the spare entry behind the last card stays all zero */
     if (i < g_nMaxCards)
         memset(&g_pCards[i], 0, sizeof g_pCards[i]);
     g_nCards = i;
     return CARDDATA_OK;
 }
 
-/* Runs the spoiler import, reads the card data file, fills the table and slots, decodes
- * the icons and applies the price guide.  Returns a loader status code; g_nCards is 0 on
- * every code but CARDDATA_OK. */
-int LoadCardDatabase(HWND hwndSplash)
+/* Reads the card data file into g_pCardText and splits it into the table.  Returns
+ * CARDDATA_OK, or CARDDATA_CANT_OPEN, CARDDATA_NO_MEMORY, CARDDATA_MAXLIST or
+ * CARDDATA_CORRUPT with nothing loaded. */
+static int ReadCardDataFile(void)
 {
-    /* Saving changed values needs the loaded table, which the import replaces. */
-    if (g_nCards > 0)
-        FreeCardData();
-    HWND hwndStatus = hwndSplash ? GetDlgItem(hwndSplash, IDC_SPLASH_TEXT) : NULL;
-    if (!UpdateCardData(hwndStatus))
-        return g_nImportFailStatus;
-    FreeCardData();
-
     char szPath[MAX_PATH + 32];
     if (!JoinPath(szPath, sizeof szPath, g_szAppDir, CARD_DATA_FILE_NAME))
         return CARDDATA_CANT_OPEN;
@@ -192,14 +167,48 @@ int LoadCardDatabase(HWND hwndSplash)
     g_pCardText[len] = '\0';
 
     memset(g_pCards, 0, (size_t)g_nMaxCards * sizeof *g_pCards);
-    if (SplitCardText(g_pCardText, len) != CARDDATA_OK) {
+    int status = SplitCardText(g_pCardText, len);
+    if (status != CARDDATA_OK) {
         free(g_pCardText);
         g_pCardText = NULL;
         memset(g_pCards, 0, (size_t)g_nMaxCards * sizeof *g_pCards);
         g_nCards = 0;
         g_nVisible = 0;
-        return CARDDATA_MAXLIST;
     }
+    return status;
+}
+
+/* Asks whether a damaged card data file should be rebuilt from the spoiler files. */
+static int OfferCardDataRebuild(HWND hwndOwner)
+{
+    return MessageBoxA(hwndOwner,
+                       "The card data file " CARD_DATA_FILE_NAME " is damaged.\r\n\r\n"
+                       "Rebuild it from the spoiler files?",
+                       APP_TITLE, MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+/* Runs the spoiler import, reads the card data file, fills the table and slots, decodes
+ * the icons and applies the price guide.  A damaged card data file is offered for a
+ * rebuild from the spoiler files; declined (or still damaged), it gives CARDDATA_CORRUPT.
+ * Returns a loader status code; g_nCards is 0 on every code but CARDDATA_OK. */
+int LoadCardDatabase(HWND hwndSplash)
+{
+    /* Saving changed values needs the loaded table, which the import replaces. */
+    if (g_nCards > 0)
+        FreeCardData();
+    HWND hwndStatus = hwndSplash ? GetDlgItem(hwndSplash, IDC_SPLASH_TEXT) : NULL;
+    if (!UpdateCardData(hwndStatus))
+        return g_nImportFailStatus;
+    FreeCardData();
+
+    int status = ReadCardDataFile();
+    if (status == CARDDATA_CORRUPT && OfferCardDataRebuild(hwndSplash ? hwndSplash : g_hMainWnd)) {
+        if (!UpdateCardData(hwndStatus, 1))
+            return g_nImportFailStatus;
+        status = ReadCardDataFile();
+    }
+    if (status != CARDDATA_OK)
+        return status;
 
     for (int i = 0; i < g_nCards; i++) {
         CardSlot slot = {i, 0, 0, 0, 1};
@@ -216,11 +225,11 @@ int LoadCardDatabase(HWND hwndSplash)
 }
 
 /* Releases the card text; saves the price guide first when cards are loaded and values
- * were changed.  Afterwards g_nCards and g_nVisible are 0. */
+ * were changed (a failure is reported and the values are kept for the next load).
+ * Afterwards g_nCards and g_nVisible are 0. */
 void FreeCardData(void)
 {
-    if (g_nCards > 0 && g_fValuesChanged)
-        SavePriceGuide();
+    SaveChangedPriceGuide();
     free(g_pCardText);
     g_pCardText = NULL;
     g_nCards = 0;

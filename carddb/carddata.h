@@ -19,7 +19,8 @@
 #define CARDDATA_OK 5
 #define CARDDATA_CANT_OPEN 6
 #define CARDDATA_NO_MEMORY 7
-#define CARDDATA_CORRUPT 8
+#define CARDDATA_CORRUPT 8       /* not four NUL-ended strings per card, or a code line
+                                    that is not 17 printable characters */
 #define CARDDATA_MAXLIST 9
 #define CARDDATA_BAD_FORMAT 10
 
@@ -28,8 +29,9 @@ const char *CardStatusText(int status);
 
 /* Runs the spoiler import, then reads the card data file into the card table, initialises
  * the slots, decodes the icons and applies the price guide.  Progress texts go to control
- * 1082 of hwndSplash (none when it is NULL).  Returns a status code (CARDDATA_OK when
- * loaded); on any other code g_nCards is 0. */
+ * 1082 of hwndSplash (none when it is NULL).  A damaged card data file (see
+ * CARDDATA_CORRUPT) is offered for a rebuild from the spoiler files.  Returns a status
+ * code (CARDDATA_OK when loaded); on any other code g_nCards is 0. */
 int LoadCardDatabase(HWND hwndSplash);
 
 /* Releases the loaded card text (saving the price guide first when values were changed)
@@ -45,29 +47,18 @@ long FileLength(FILE *fp);
 
 /* The import step of every load: counts the spoiler files, sizes and allocates the card
  * table and slot arrays (640 cards per spoiler file), and rebuilds the card data file when
- * it is outdated.  Progress goes to hwndStatus (a static control, or NULL).  Returns 1, or
- * 0 when there is no spoiler file, a file cannot be opened or written, or memory is short. */
-int UpdateCardData(HWND hwndStatus);
+ * it is outdated, or always with fForce (a damaged file).  Progress goes to hwndStatus (a
+ * static control, or NULL).  Returns 1, or 0 when there is no spoiler file, a file cannot
+ * be opened or written (a failed write is reported to the user), or memory is short.  A
+ * failed rebuild leaves the old card data file as it was, still older than the spoiler
+ * files, so the next load tries again. */
+int UpdateCardData(HWND hwndStatus, int fForce = 0);
 
 /* 1 when the card data file is missing or some spoiler file was written after it. */
 int CardDataOutdated(void);
 
 /* Why the last UpdateCardData returned 0: CARDDATA_NO_MEMORY or CARDDATA_CANT_OPEN. */
 extern int g_nImportFailStatus;
-
-/* Safe saving: a file is written to MakeTempFilePath(path) in the same folder, then
- * CommitTempFile renames it over path.  MakeTempFilePath returns 0 when the name does not
- * fit; CommitTempFile returns 1 when the file is in place, else removes the temporary file
- * and returns 0 (the old file is left whole). */
-int MakeTempFilePath(char *out, size_t cchOut, const char *path);
-int CommitTempFile(const char *tempPath, const char *path);
-
-/* Opens the temporary file of path for writing (mode "w" or "wb"), its name into tempPath
- * (cchTemp bytes).  NULL when the name does not fit or the file cannot be created. */
-FILE *CreateTempFile(char *tempPath, size_t cchTemp, const char *path, const char *mode);
-/* Closes a file from CreateTempFile and, when fOk and every write and the close succeeded,
- * renames it over path (CommitTempFile).  Otherwise removes it and returns 0. */
-int FinishTempFile(FILE *fp, int fOk, const char *tempPath, const char *path);
 
 /* Last-write time of the file at path into *pft (pft may be NULL); 0 when no file is
  * there.  Also tells whether a file exists that may not be readable. */

@@ -1,10 +1,13 @@
 /* priceguide.cpp - the price guide file "TARVO Price Guide.qv": applying its values to the
- * loaded cards, creating it with defaults, and writing it back (temporary file, then
- * rename) when values were edited. */
+ * loaded cards, creating it with defaults, and writing it back through the safe save when
+ * values were edited; values that could not be written are kept in memory. */
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include "win32.h"
 #include "paths.h"
+#include "safesave.h"
+#include "shell/commands.h"
 #include "shell/globals.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
@@ -108,19 +111,36 @@ static void ApplyPriceLine(char *line)
     SetCardValue(g_pSlots[k].iCard, value);
 }
 
-/* Reads the rest of the file as the source text: line breaks become CR LF, at most
- * PRICE_SOURCE_CHARS - 1 characters are kept. */
-static void ReadPriceSource(FILE *fp)
+/* Takes the next line of text from *pPos as a text-mode fgets into a buffer of cchLine
+ * bytes would: up to and including the next LF, at most cchLine - 1 characters (a longer
+ * line comes in pieces), NUL-terminated.  Returns 0 at the end of the text. */
+static int NextGuideLine(const std::string &text, size_t *pPos, char *line, size_t cchLine)
+{
+    size_t pos = *pPos;
+    if (pos >= text.size())
+        return 0;
+    size_t n = 0;
+    while (pos + n < text.size() && n < cchLine - 1) {
+        char c = text[pos + n++];
+        if (c == '\n')
+            break;
+    }
+    memcpy(line, text.data() + pos, n);
+    line[n] = '\0';
+    *pPos = pos + n;
+    return 1;
+}
+
+/* Reads text from pos on as the source text: a CR LF pair becomes one line break, every
+ * line break is kept as CR LF, at most PRICE_SOURCE_CHARS - 1 characters are kept. */
+static void ReadPriceSource(const std::string &text, size_t pos)
 {
     size_t n = 0;
-    int c;
-    while ((c = fgetc(fp)) != EOF) {
-        if (c == '\r') {
-            int next = fgetc(fp);
-            if (next == '\n')
-                c = '\n';
-            else if (next != EOF)
-                ungetc(next, fp);
+    while (pos < text.size()) {
+        char c = text[pos++];
+        if (c == '\r' && pos < text.size() && text[pos] == '\n') {
+            c = '\n';
+            pos++;
         }
         if (c == '\n') {
             if (n + 2 > PRICE_SOURCE_CHARS - 1)
@@ -130,86 +150,150 @@ static void ReadPriceSource(FILE *fp)
         } else {
             if (n + 1 > PRICE_SOURCE_CHARS - 1)
                 break;
-            g_szPriceSource[n++] = (char)c;
+            g_szPriceSource[n++] = c;
         }
     }
     g_szPriceSource[n] = '\0';
 }
 
-/* Creates the price guide with the default date and source (nothing else). */
-static void CreateDefaultPriceGuide(const char *path)
+/* The price guide as it would be written now: the date line, one line per loaded card
+ * with a value above 0 (table order), "ENDCARDS", the source text with its CR LF pairs as
+ * single line breaks. */
+static std::string PriceGuideText(void)
 {
-    char szTemp[MAX_PATH + 40];
-    FILE *fp = CreateTempFile(szTemp, sizeof szTemp, path, "w");
-    if (!fp)
-        return;
-    fprintf(fp, "%s\n%s\n%s", kDefaultDate, kEndMarker, kDefaultSource);
-    FinishTempFile(fp, 1, szTemp, path);
+    std::string out = g_szPriceDate;
+    out += '\n';
+    static char name[DECK_NAME_MAX];
+    char tail[32];
+    for (int i = 0; i < g_nCards; i++) {
+        const CardEntry *e = &g_pCards[i];
+        if (!e->fLoaded || !(e->flValue > 0))
+            continue;
+        GetDeckName(i, name, sizeof name);
+        snprintf(tail, sizeof tail, ";%c;%c;%s\n", e->pszCode[CODE_SIDE], e->pszCode[CODE_SET], e->szValue);
+        out += name;
+        out += tail;
+    }
+    out += kEndMarker;
+    out += '\n';
+    for (const char *p = g_szPriceSource; *p; p++) {
+        if (p[0] == '\r' && p[1] == '\n')
+            continue;
+        out += *p;
+    }
+    return out;
 }
 
-/* Reads the price guide into the card values (see priceguide.h).  A file that exists but
- * cannot be read is left alone: the defaults apply in memory only. */
-int LoadPriceGuide(void)
-{
-    char szPath[MAX_PATH + 32];
-    FILE *fp = NULL;
-    if (JoinPath(szPath, sizeof szPath, g_szAppDir, PRICE_GUIDE_FILE_NAME))
-        fp = fopen(szPath, "r");
-    if (!fp) {
-        if (szPath[0] && !GetFileWriteTime(szPath, NULL))
-            CreateDefaultPriceGuide(szPath);
-        strcpy(g_szPriceDate, kDefaultDate);
-        strcpy(g_szPriceSource, kDefaultSource);
-        return 0;
-    }
+/* The price guide that could not be written at the last release of the card data, and
+ * the file it was meant for: the next load of that folder applies it in place of the file,
+ * so no edited value is lost while the program runs; empty when every save succeeded. */
+static std::string s_unsavedGuide;
+static std::string s_unsavedGuidePath;
 
+/* Applies price guide text: the date, the value of every card line, the source text. */
+static void ApplyPriceGuideText(const std::string &text)
+{
     static char line[4096];
+    size_t pos = 0;
     g_szPriceDate[0] = '\0';
     g_szPriceSource[0] = '\0';
-    if (fgets(line, sizeof line, fp)) {
+    if (NextGuideLine(text, &pos, line, sizeof line)) {
         StripLineBreak(line);
         snprintf(g_szPriceDate, sizeof g_szPriceDate, "%.*s", PRICE_DATE_READ_MAX, line);
     }
     int fIndexed = BeginDeckCardLookups();
-    while (fgets(line, sizeof line, fp)) {
+    while (NextGuideLine(text, &pos, line, sizeof line)) {
         StripLineBreak(line);
         if (strcmp(line, kEndMarker) == 0) {
-            ReadPriceSource(fp);
+            ReadPriceSource(text, pos);
             break;
         }
         ApplyPriceLine(line);
     }
     if (fIndexed)
         EndDeckCardLookups();
+}
+
+/* Creates the price guide with the default date and source (nothing else); a failure is
+ * reported. */
+static void CreateDefaultPriceGuide(const char *path)
+{
+    char szText[128];
+    int n = snprintf(szText, sizeof szText, "%s\n%s\n%s", kDefaultDate, kEndMarker, kDefaultSource);
+    DWORD dwError;
+    if (!SafeSaveFile(path, szText, (size_t)n, &dwError))
+        ShowFileError(g_hMainWnd, "Could not write file %s!", path, dwError);
+}
+
+/* Reads the whole file at path into *pText; 0 when it cannot be opened or read. */
+static int ReadGuideFile(const char *path, std::string *pText)
+{
+    FILE *fp = fopen(path, "rb");
+    if (!fp)
+        return 0;
+    char buf[16384];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, fp)) > 0)
+        pText->append(buf, n);
+    int fOk = !ferror(fp);
     fclose(fp);
+    return fOk;
+}
+
+/* Reads the price guide into the card values (see priceguide.h).  A file that exists but
+ * cannot be read is left alone: the defaults apply in memory only.  Values that could not
+ * be saved at the last release come from memory instead of the file. */
+int LoadPriceGuide(void)
+{
+    char szPath[MAX_PATH + 32];
+    int fPath = JoinPath(szPath, sizeof szPath, g_szAppDir, PRICE_GUIDE_FILE_NAME);
+    if (fPath && !s_unsavedGuide.empty() && s_unsavedGuidePath == szPath) {
+        ApplyPriceGuideText(s_unsavedGuide);
+        return 1;
+    }
+    std::string text;
+    int fRead = fPath && ReadGuideFile(szPath, &text);
+    if (!fRead) {
+        if (szPath[0] && !GetFileWriteTime(szPath, NULL))
+            CreateDefaultPriceGuide(szPath);
+        strcpy(g_szPriceDate, kDefaultDate);
+        strcpy(g_szPriceSource, kDefaultSource);
+        return 0;
+    }
+    ApplyPriceGuideText(text);
     return 1;
 }
 
-/* Writes the price guide through a temporary file (see priceguide.h). */
+/* Writes the price guide through the safe save (see priceguide.h). */
 int SavePriceGuide(void)
 {
-    char szPath[MAX_PATH + 32], szTemp[MAX_PATH + 40];
-    FILE *fp = NULL;
-    if (JoinPath(szPath, sizeof szPath, g_szAppDir, PRICE_GUIDE_FILE_NAME))
-        fp = CreateTempFile(szTemp, sizeof szTemp, szPath, "w");
-    if (!fp)
+    std::string text = PriceGuideText();
+    char szPath[MAX_PATH + 32];
+    if (!JoinPath(szPath, sizeof szPath, g_szAppDir, PRICE_GUIDE_FILE_NAME)) {
+        SetLastError(ERROR_INVALID_NAME);
         return 0;
-    static char name[DECK_NAME_MAX];
-    fprintf(fp, "%s\n", g_szPriceDate);
-    for (int i = 0; i < g_nCards; i++) {
-        const CardEntry *e = &g_pCards[i];
-        if (!e->fLoaded || !(e->flValue > 0))
-            continue;
-        GetDeckName(i, name, sizeof name);
-        char chSide = e->pszCode[0] && strlen(e->pszCode) > CODE_SIDE ? e->pszCode[CODE_SIDE] : '0';
-        char chSet = strlen(e->pszCode) > CODE_SET ? e->pszCode[CODE_SET] : '0';
-        fprintf(fp, "%s;%c;%c;%s\n", name, chSide, chSet, e->szValue);
     }
-    fprintf(fp, "%s\n", kEndMarker);
-    for (const char *p = g_szPriceSource; *p; p++) {
-        if (p[0] == '\r' && p[1] == '\n')
-            continue;
-        fputc(*p, fp);
+    if (!SafeSaveFile(szPath, text.data(), text.size(), NULL)) {
+        s_unsavedGuide = text;
+        s_unsavedGuidePath = szPath;
+        return 0;
     }
-    return FinishTempFile(fp, 1, szTemp, szPath);
+    s_unsavedGuide.clear();
+    s_unsavedGuidePath.clear();
+    return 1;
+}
+
+/* Saves the changed values before the card data is released: a failure is reported with
+ * the file's name and the reason, and the values stay in memory for the next load. */
+void SaveChangedPriceGuide(void)
+{
+    if (g_nCards <= 0 || !g_fValuesChanged)
+        return;
+    if (SavePriceGuide())
+        return;
+    DWORD dwError = GetLastError();
+    char szPath[MAX_PATH + 32];
+    if (!JoinPath(szPath, sizeof szPath, g_szAppDir, PRICE_GUIDE_FILE_NAME))
+        strcpy(szPath, PRICE_GUIDE_FILE_NAME);
+    ShowFileError(g_hMainWnd, "Could not write file %s!", szPath, dwError);
 }

@@ -20,9 +20,13 @@ extern int g_fValuesChanged;                      /* set by the value editor */
 int LoadPriceGuide(void);
 
 /* Writes the date, one line per card with a value above 0 (table order), "ENDCARDS" and the
- * source text, through a temporary file renamed over the old one.  Returns 1 when written,
- * 0 when it failed (the old file is then left whole). */
+ * source text, through the safe save.  Returns 1 when written, 0 when it failed (the old
+ * file is then left whole, GetLastError tells why, and the text is kept in memory: the next
+ * LoadPriceGuide applies it instead of the file, until a save succeeds). */
 int SavePriceGuide(void);
+/* When cards are loaded and values were changed: SavePriceGuide, and a failure reported to
+ * the user with the file's name and the reason.  Called before the card data is released. */
+void SaveChangedPriceGuide(void);
 
 /* A value text read as a number: leading blanks skipped, an optional sign, digits with an
  * optional decimal point and exponent, up to the first character that cannot continue the

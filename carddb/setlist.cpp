@@ -2,8 +2,11 @@
  * it once at start-up (created with the built-in list when missing). */
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include "win32.h"
 #include "paths.h"
+#include "safesave.h"
+#include "shell/commands.h"
 #include "shell/globals.h"
 #include "carddb/carddata.h"
 #include "carddb/setlist.h"
@@ -57,17 +60,17 @@ void LoadBuiltinSetList(void)
         snprintf(g_aSetList[i], sizeof g_aSetList[i], "%s", kBuiltinSets[i]);
 }
 
-/* Writes the built-in list (each line, then one empty line) through a temporary file. */
+/* Writes the built-in list (each line, then one empty line) through the safe save.
+ * Returns 1, or 0 with the last error. */
 static int WriteBuiltinSetList(const char *path)
 {
-    char szTemp[MAX_PATH + 40];
-    FILE *fp = CreateTempFile(szTemp, sizeof szTemp, path, "w");
-    if (!fp)
-        return 0;
-    for (int i = 0; i < BUILTIN_SET_COUNT; i++)
-        fprintf(fp, "%s\n", kBuiltinSets[i]);
-    fputc('\n', fp);
-    return FinishTempFile(fp, 1, szTemp, path);
+    std::string text;
+    for (int i = 0; i < BUILTIN_SET_COUNT; i++) {
+        text += kBuiltinSets[i];
+        text += '\n';
+    }
+    text += '\n';
+    return SafeSaveFile(path, text.data(), text.size(), NULL);
 }
 
 /* Reads past the line break that comes next in fp, if one does (LF or CR LF). */
@@ -94,14 +97,25 @@ int ReadSetList(HWND hwnd)
 {
     char szPath[MAX_PATH + 32];
     FILE *fp = NULL;
+    DWORD dwError = ERROR_PATH_NOT_FOUND;
     if (JoinPath(szPath, sizeof szPath, g_szAppDir, SET_LIST_FILE_NAME)) {
         fp = fopen(szPath, "r");
+        dwError = ERROR_ACCESS_DENIED;
         /* a file that exists but cannot be read is never overwritten */
-        if (!fp && !GetFileWriteTime(szPath, NULL) && WriteBuiltinSetList(szPath))
-            fp = fopen(szPath, "r");
+        if (!fp && !GetFileWriteTime(szPath, NULL)) {
+            if (WriteBuiltinSetList(szPath))
+                fp = fopen(szPath, "r");
+            else
+                dwError = GetLastError();
+        }
     }
     if (!fp) {
-        MessageBoxA(hwnd, "Can't create " SET_LIST_FILE_NAME "\r\t", "Quorvalin Aborting", MB_OK);
+        /* the reason follows on the line the text ends in */
+        char szText[300];
+        char szReason[256];
+        GetErrorReason(dwError, szReason, sizeof szReason);
+        snprintf(szText, sizeof szText, "Can't create " SET_LIST_FILE_NAME "\r\t%s", szReason);
+        MessageBoxA(hwnd, szText, "Quorvalin Aborting", MB_OK);
         return 0;
     }
     char line[SET_LINE_MAX + 1];

@@ -2,11 +2,13 @@
  * the set list file) or the card types (written to the settings file) for the next start. */
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include "win32.h"
 #include "paths.h"
+#include "safesave.h"
 #include "resource.h"
 #include "shell/globals.h"
-#include "carddb/carddata.h"
+#include "shell/commands.h"
 #include "carddb/setlist.h"
 
 #define ORDER_ROW_CHARS 32
@@ -75,29 +77,41 @@ static void MoveOrderRow(HWND hDlg, int delta)
 }
 
 /* Rewrites the set list file with the rows in their new order (one line each, no empty
- * lines), through a temporary file; a failure writes nothing. */
-static void SaveSetOrder(void)
+ * lines), through the safe save; a failure writes nothing and is reported.  Returns 1 when
+ * the file was written. */
+static int SaveSetOrder(HWND hDlg)
 {
-    char szPath[MAX_PATH + 32], szTemp[MAX_PATH + 40];
-    FILE *fp = NULL;
-    if (JoinPath(szPath, sizeof szPath, g_szAppDir, SET_LIST_FILE_NAME))
-        fp = CreateTempFile(szTemp, sizeof szTemp, szPath, "w");
-    if (!fp)
-        return;
-    for (int i = 0; i < s_nOrderRows; i++)
-        fprintf(fp, "%s\n", s_aOrderRows[i]);
-    FinishTempFile(fp, 1, szTemp, szPath);
+    char szPath[MAX_PATH + 32];
+    if (!JoinPath(szPath, sizeof szPath, g_szAppDir, SET_LIST_FILE_NAME)) {
+        ShowFileError(hDlg, "Could not write file %s!", SET_LIST_FILE_NAME, ERROR_INVALID_NAME);
+        return 0;
+    }
+    std::string text;
+    for (int i = 0; i < s_nOrderRows; i++) {
+        text += s_aOrderRows[i];
+        text += '\n';
+    }
+    DWORD dwError;
+    if (SafeSaveFile(szPath, text.data(), text.size(), &dwError))
+        return 1;
+    ShowFileError(hDlg, "Could not write file %s!", szPath, dwError);
+    return 0;
 }
 
-/* Writes the type letters of the rows, in order, to [Sort] TypeOrder. */
-static void SaveTypeOrder(void)
+/* Writes the type letters of the rows, in order, to [Sort] TypeOrder, and the settings file
+ * to the disk at once; a failure is reported.  Returns 1 when written. */
+static int SaveTypeOrder(HWND hDlg)
 {
     char szOrder[SET_LIST_ROWS + 1];
     int n = 0;
     for (int i = 0; i < s_nOrderRows; i++)
         szOrder[n++] = s_aOrderRows[i][0];
     szOrder[n] = '\0';
-    WritePrivateProfileStringA("Sort", "TypeOrder", szOrder, g_szIniFile);
+    if (WritePrivateProfileStringA("Sort", "TypeOrder", szOrder, g_szIniFile) &&
+        WritePrivateProfileStringA(NULL, NULL, NULL, g_szIniFile))
+        return 1;
+    ShowFileError(hDlg, "Could not write the settings file %s!", g_szIniFile, GetLastError());
+    return 0;
 }
 
 /* Handles the dialog's commands: list selection, Up, Down, OK and Cancel. */
@@ -119,10 +133,9 @@ static void OnOrderCommand(HWND hDlg, int id, int code)
         MoveOrderRow(hDlg, +1);
         break;
     case IDOK:
-        if (g_nOrderDlgMode == ORDER_MODE_SETS)
-            SaveSetOrder();
-        else
-            SaveTypeOrder();
+        /* a failed save is reported and claims nothing: no "next start" message follows */
+        if (!(g_nOrderDlgMode == ORDER_MODE_SETS ? SaveSetOrder(hDlg) : SaveTypeOrder(hDlg)))
+            g_nOrderDlgMode = 0;
         EndDialog(hDlg, IDOK);
         break;
     case IDCANCEL:

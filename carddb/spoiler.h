@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include "safesave.h"
 
 /* A spoiler line is read in pieces of at most this many characters. */
 #define SPOILER_LINE_MAX 4095
@@ -31,7 +32,8 @@ void BuildCardName(const char *line, char *pszOut);
 void BuildCardLore(const char *line, char *pszOut);
 void BuildGameText(const char *line, char *pszOut);
 
-/* Writes s and one NUL byte; returns 1, or 0 when the write failed. */
-int WriteCardString(FILE *fp, const char *s);
+/* Adds s and one NUL byte to the card data file being saved; returns 1, or 0 once a write
+ * has failed. */
+int WriteCardString(SafeSave *out, const char *s);
 
 #endif /* QV_CARDDB_SPOILER_H */

@@ -386,9 +386,8 @@ void BuildGameText(const char *line, char *pszOut)
     BuildCardText(line, pszOut, 0);
 }
 
-/* Writes s and its NUL; returns 0 when the stream reported an error. */
-int WriteCardString(FILE *fp, const char *s)
+/* Writes s and its NUL; returns 0 once a write has failed. */
+int WriteCardString(SafeSave *out, const char *s)
 {
-    size_t n = strlen(s) + 1;
-    return fwrite(s, 1, n, fp) == n;
+    return SafeSaveWrite(out, s, strlen(s) + 1);
 }

@@ -1,12 +1,14 @@
 /* spoiler_import.cpp - the import step of every load: counts the spoiler files, sizes and
  * allocates the card table, and rebuilds the card data file from the spoiler files when it
- * is missing or older than one of them.  A rebuild goes to a temporary file that replaces
- * the card data file only when it is complete. */
+ * is missing or older than one of them.  A rebuild goes through the safe save: it replaces
+ * the card data file only when it is complete and on the disk. */
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include "win32.h"
 #include "paths.h"
+#include "safesave.h"
+#include "shell/commands.h"
 #include "shell/globals.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
@@ -98,7 +100,7 @@ int CardDataOutdated(void)
 
 /* Appends the records of every card line of one open spoiler file to out: one record per
  * printing, or only the first printing when fNoUnlimited.  Returns 0 on a write error. */
-static int ImportSpoilerFile(FILE *in, FILE *out, int fNoUnlimited)
+static int ImportSpoilerFile(FILE *in, SafeSave *out, int fNoUnlimited)
 {
     static char line[SPOILER_LINE_MAX + 1];
     static char text[SPOILER_TEXT_MAX];
@@ -132,20 +134,21 @@ static int ImportSpoilerFile(FILE *in, FILE *out, int fNoUnlimited)
     return !ferror(in);
 }
 
-/* Writes the card data file anew from the listed spoiler files, through a temporary file
- * in the same folder.  Returns 1 when the new file is in place; on any failure the
- * temporary file is removed and the old card data file (if any) is left as it was. */
+/* Writes the card data file anew from the listed spoiler files, through the safe save.
+ * Returns 1 when the new file is in place; on any failure the temporary file is removed
+ * and the old card data file (if any) is left as it was.  A failed write is reported to the
+ * user; a spoiler file that cannot be read is not (the load's status tells it). */
 static int RebuildCardData(const SpoilerList *list, HWND hwndStatus)
 {
-    char szData[MAX_PATH + 32], szTemp[MAX_PATH + 32], szPath[MAX_PATH + 32];
+    char szData[MAX_PATH + 32], szPath[MAX_PATH + 32];
     char szMsg[MAX_PATH + 64];
-    FILE *out = NULL;
-    if (JoinPath(szData, sizeof szData, g_szAppDir, CARD_DATA_FILE_NAME))
-        out = CreateTempFile(szTemp, sizeof szTemp, szData, "wb");
-    if (!out)
+    if (!JoinPath(szData, sizeof szData, g_szAppDir, CARD_DATA_FILE_NAME))
         return 0;
-    static char outBuf[1 << 16];
-    setvbuf(out, outBuf, _IOFBF, sizeof outBuf);
+    SafeSave out;
+    if (!SafeSaveBegin(&out, szData)) {
+        ShowFileError(NULL, "Could not write file %s!", szData, out.dwError);
+        return 0;
+    }
 
     int fNoUnlimited = GetPrivateProfileIntA("View", "NoUnlimited", 0, g_szIniFile) == 1;
     int fOk = 1;
@@ -159,16 +162,21 @@ static int RebuildCardData(const SpoilerList *list, HWND hwndStatus)
         }
         snprintf(szMsg, sizeof szMsg, "loading %s", list->aszName[i]);
         ShowImportProgress(hwndStatus, szMsg);
-        fOk = ImportSpoilerFile(in, out, fNoUnlimited);
+        fOk = ImportSpoilerFile(in, &out, fNoUnlimited);
         fclose(in);
     }
-    return FinishTempFile(out, fOk, szTemp, szData);
+    if (SafeSaveEnd(&out, fOk))
+        return 1;
+    if (out.dwError != ERROR_SUCCESS)
+        ShowFileError(NULL, "Could not write file %s!", szData, out.dwError);
+    return 0;
 }
 
 /* Counts the spoiler files, allocates the card table and both slot arrays for 640 cards
- * per file, and rebuilds the card data file when it is outdated.  Returns 1, or 0 with
- * g_nImportFailStatus telling why (no memory, or a file could not be read or written). */
-int UpdateCardData(HWND hwndStatus)
+ * per file, and rebuilds the card data file when it is outdated or fForce is set.
+ * Returns 1, or 0 with g_nImportFailStatus telling why (no memory, or a file could not be
+ * read or written). */
+int UpdateCardData(HWND hwndStatus, int fForce)
 {
     g_nImportFailStatus = CARDDATA_CANT_OPEN;
     ShowImportProgress(hwndStatus, "checking for updates...");
@@ -185,7 +193,7 @@ int UpdateCardData(HWND hwndStatus)
         FreeSpoilerList(&list);
         return 0;
     }
-    if (!CardDataOutdated()) {
+    if (!fForce && !CardDataOutdated()) {
         FreeSpoilerList(&list);
         ShowImportProgress(hwndStatus, "creating database...");
         return 1;

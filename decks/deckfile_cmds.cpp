@@ -10,6 +10,7 @@
 #include "carddb/cardtable.h"
 #include "carddb/vislist.h"
 #include "decks/deckfile_state.h"
+#include "decks/deckrecovery.h"
 #include "shell/cardlist.h"
 #include "shell/commands.h"
 #include "shell/globals.h"
@@ -61,10 +62,20 @@ void NewDeck(HWND hwndMain, int id)
     UpdateCardInfo(hwndMain);   /* the selected slot holds another card now */
 }
 
+/* Brings the windows up to date after a deck was read into the slots. */
+void ShowOpenedDeck(HWND hwndMain)
+{
+    SetListScrollRange(hwndMain);
+    RefreshDeckInfo(g_hDeckInfo);
+    InvalidateRect(hwndMain, NULL, TRUE);
+    UpdateCardInfo(hwndMain);
+}
+
 /* File > Open.  After the save prompt (Cancel ends it) the chosen deck file is read; a file
  * that cannot be read is reported and leaves the deck untitled with its quantities.  The
  * deck is then unmodified.  Cancelling the dialog leaves the deck, its title and its
- * modified flag as they were, so unsaved changes are still asked about later. */
+ * modified flag as they were, so unsaved changes are still asked about later; so does a
+ * file that is not a deck file, which is reported. */
 void OpenDeck(HWND hwndMain)
 {
     if (g_bDeckModified && AskSaveChanges(hwndMain, g_szDeckTitle) == IDCANCEL)
@@ -75,17 +86,21 @@ void OpenDeck(HWND hwndMain)
     strcpy(title, g_szDeckTitle);
     if (!ChooseDeckToOpen(hwndMain, path, title))
         return;
-    strcpy(g_szDeckPath, path);
-    strcpy(g_szDeckTitle, title);
 
     HCURSOR hcurPrev = BeginWaitCursor();
     FinishPainting(hwndMain);
-    if (ReadDeckFile(hwndMain, g_szDeckPath)) {
-        SetListScrollRange(hwndMain);
-        RefreshDeckInfo(g_hDeckInfo);
-        InvalidateRect(hwndMain, NULL, TRUE);
-        UpdateCardInfo(hwndMain);
+    if (ReadDeckFile(hwndMain, path)) {
+        strcpy(g_szDeckPath, path);
+        strcpy(g_szDeckTitle, title);
+        ShowOpenedDeck(hwndMain);
+    } else if (GetLastError() == ERROR_BAD_FORMAT) {
+        /* not a deck: the current deck stays as it was, with its file and its changes */
+        EndWaitCursor(hcurPrev);
+        ShowFileMessage(hwndMain, "File %s is not a deck file!", title);
+        return;
     } else {
+        strcpy(g_szDeckPath, path);
+        strcpy(g_szDeckTitle, title);
         ShowFileMessage(hwndMain, "Could not read file %s!", g_szDeckTitle);
         g_szDeckPath[0] = '\0';
         g_szDeckTitle[0] = '\0';
@@ -108,6 +123,8 @@ void OpenBinder(HWND hwndMain)
         HMENU hMenu = GetMenu(hwndMain) ? GetMenu(hwndMain) : g_hMenu;
         CheckMenuItem(hMenu, IDM_VIEW_BINDERQTY, MF_BYCOMMAND | MF_CHECKED);
         InvalidateRect(hwndMain, NULL, TRUE);
+    } else if (GetLastError() == ERROR_BAD_FORMAT) {
+        ShowFileMessage(hwndMain, "File %s is not a deck file!", g_szBinderTitle);
     } else {
         ShowFileMessage(hwndMain, "Could not read file %s!", g_szBinderTitle);
     }
@@ -120,9 +137,10 @@ static int WriteCurrentDeck(HWND hwndMain)
 {
     if (WriteDeckFile(g_szDeckPath)) {
         g_bDeckModified = 0;
+        DiscardDeckRecovery();
         return 1;
     }
-    ShowFileMessage(hwndMain, "Could not write file %s!", g_szDeckTitle);
+    ShowFileError(hwndMain, "Could not write file %s!", g_szDeckTitle, GetLastError());
     return 0;
 }
 

@@ -24,8 +24,10 @@
 static int ReadDeckText(const char *path, std::string *pText)
 {
     FILE *fp = fopen(path, "rb");
-    if (fp == NULL)
+    if (fp == NULL) {
+        SetLastError(ERROR_OPEN_FAILED);
         return 0;
+    }
     std::string raw;
     char buf[16384];
     size_t n;
@@ -33,8 +35,10 @@ static int ReadDeckText(const char *path, std::string *pText)
         raw.append(buf, n);
     int fOk = !ferror(fp);
     fclose(fp);
-    if (!fOk)
+    if (!fOk) {
+        SetLastError(ERROR_OPEN_FAILED);
         return 0;
+    }
     pText->clear();
     pText->reserve(raw.size());
     for (size_t i = 0; i < raw.size(); i++)
@@ -62,6 +66,37 @@ static int NextPiece(const std::string &text, size_t *pPos, std::string_view *pP
         *pPos = pos + nl + 1;
     }
     return 1;
+}
+
+/* True when line has the shape of a card line: a name, then ";", a side letter, ";", a set
+ * letter and ";". */
+static bool IsCardLineShape(std::string_view line)
+{
+    size_t semi = line.find(';');
+    return semi != std::string_view::npos && line.size() > semi + 4 && line[semi + 2] == ';' &&
+           line[semi + 4] == ';';
+}
+
+/* True when text (CR LF already made LF) can be a deck or binder file: empty (a deck
+ * without cards), or plain text holding a deck header item on line 1, an ENDCARDS line or a
+ * card line.  Binary data (a NUL byte) and text without any of them are not. */
+static bool IsDeckText(const std::string &text)
+{
+    if (text.empty())
+        return true;
+    if (memchr(text.data(), '\0', text.size()) != NULL)
+        return false;
+    size_t pos = 0;
+    std::string_view line;
+    bool fFirst = true;
+    while (NextPiece(text, &pos, &line)) {
+        if (fFirst && (line.find("GAME=") != std::string_view::npos || line.find("COMBINE=") != std::string_view::npos))
+            return true;
+        fFirst = false;
+        if (line == DECK_END_CARDS || IsCardLineShape(line))
+            return true;
+    }
+    return false;
 }
 
 /* A signed decimal from *pPos of s: blanks skipped, an optional sign, digits up to the
@@ -168,6 +203,10 @@ int ReadDeckFile(HWND hwndMain, const char *path)
     std::string text;
     if (!ReadDeckText(path, &text))
         return 0;
+    if (!IsDeckText(text)) {
+        SetLastError(ERROR_BAD_FORMAT);
+        return 0;
+    }
 
     IncludeCards(CODE_SIDE, '*');
     for (int k = 0; k < g_nCards; k++) {
@@ -234,6 +273,10 @@ int ReadBinderFile(const char *path)
     std::string text;
     if (!ReadDeckText(path, &text))
         return 0;
+    if (!IsDeckText(text)) {
+        SetLastError(ERROR_BAD_FORMAT);
+        return 0;
+    }
     for (int k = 0; k < g_nVisible; k++)
         g_pSlots[k].nBinderQty = 0;
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "decks/deckrecovery.h"
 #include "resource.h"
 #include "shell/globals.h"
 
@@ -33,8 +34,12 @@ int AskSaveChanges(HWND hwndMain, LPCSTR title)
     snprintf(text, sizeof text, "Save current changes in %s?",
              (title && title[0]) ? title : "(untitled)");
     int answer = MessageBoxA(hwndMain, text, APP_TITLE, MB_ICONQUESTION | MB_YESNOCANCEL);
+    if (answer == IDNO) {
+        DiscardDeckRecovery();   /* the changes are given up: nothing to recover */
+        return IDNO;
+    }
     if (answer != IDYES)
-        return answer == IDNO ? IDNO : IDCANCEL;
+        return IDCANCEL;
     if (SendMessageA(hwndMain, WM_COMMAND, IDM_FILE_SAVE, 0) == 0)
         return IDCANCEL;
     return IDYES;

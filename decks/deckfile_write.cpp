@@ -1,41 +1,41 @@
-/* deckfile_write.cpp - writing a deck file safely (a temporary file renamed over the old
- * one), and the Open and Save As dialogs for deck files with their ".dec" correction. */
+/* deckfile_write.cpp - writing a deck file through the safe save (a temporary file that
+ * replaces the old one once it is whole and on the disk), and the Open and Save As dialogs
+ * for deck files with their ".dec" correction. */
 #include "decks/deckfiles.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "carddb/carddata.h"
 #include "carddb/cardtable.h"
 #include "carddb/decknames.h"
 #include "decks/deckfile_state.h"
+#include "safesave.h"
 #include "shell/globals.h"
 
-/* Writes s to fp with every LF written as CR LF, as a text-mode file stores line breaks.
- * Returns 1 when every byte was written. */
-static int WriteTextMode(FILE *fp, const char *s, size_t n)
+/* Adds s to the save with every LF written as CR LF, as a text-mode file stores line
+ * breaks.  Returns 1 while every write has succeeded. */
+static int WriteTextMode(SafeSave *ss, const char *s, size_t n)
 {
     size_t start = 0;
     for (size_t i = 0; i < n; i++) {
         if (s[i] != '\n')
             continue;
-        if (fwrite(s + start, 1, i - start, fp) != i - start || fwrite("\r\n", 1, 2, fp) != 2)
+        if (!SafeSaveWrite(ss, s + start, i - start) || !SafeSaveWrite(ss, "\r\n", 2))
             return 0;
         start = i + 1;
     }
-    return fwrite(s + start, 1, n - start, fp) == n - start;
+    return SafeSaveWrite(ss, s + start, n - start);
 }
 
-/* Writes the deck to path (see deckfiles.h): the header with the combine and side items,
- * one line per slot, visible or hidden, with a deck or own quantity, ENDCARDS, then the
- * whole notes without CRs and with no line break added.  The old file is replaced only
- * when everything was written and closed. */
-int WriteDeckFile(const char *path)
+/* Writes the deck to path (see deckfiles.h): the header with the combine and side items
+ * and pszHeaderExtra, one line per slot, visible or hidden, with a deck or own quantity,
+ * ENDCARDS, then the whole notes without CRs and with no line break added.  The old file
+ * is replaced only when everything was written and is on the disk. */
+int WriteDeckFileWithHeader(const char *path, const char *pszHeaderExtra)
 {
-    char tempPath[DECK_PATH_MAX + 64];
-    FILE *fp = CreateTempFile(tempPath, sizeof tempPath, path, "wb");
-    if (fp == NULL)
+    SafeSave save;
+    if (!SafeSaveBegin(&save, path))
         return 0;
 
     std::string out = DECK_HEADER_PREFIX;
@@ -44,6 +44,7 @@ int WriteDeckFile(const char *path)
         out += ";SIDEEXC=l";
     else if (g_fExDark == 1)
         out += ";SIDEEXC=d";
+    out += pszHeaderExtra;
     out += '\n';
 
     int fOk = 1;
@@ -60,15 +61,21 @@ int WriteDeckFile(const char *path)
                  s.nDeckQty, s.nOwnQty);
         out += qty;
         if (out.size() >= 65536) {
-            fOk = WriteTextMode(fp, out.data(), out.size());
+            fOk = WriteTextMode(&save, out.data(), out.size());
             out.clear();
         }
     }
     out += DECK_END_CARDS "\n";
     out += GetDeckNotesForFile();
     if (fOk)
-        fOk = WriteTextMode(fp, out.data(), out.size());
-    return FinishTempFile(fp, fOk, tempPath, path);
+        fOk = WriteTextMode(&save, out.data(), out.size());
+    return SafeSaveEnd(&save, fOk);
+}
+
+/* The deck file as File > Save writes it. */
+int WriteDeckFile(const char *path)
+{
+    return WriteDeckFileWithHeader(path, "");
 }
 
 /* Rewrites a name ending in ".dec" (any case) to end in ".deck"; a name without "." or

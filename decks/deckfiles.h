@@ -19,17 +19,23 @@
 /* Reads deck file path: every card visible again, deck and own quantities from the card
  * lines, the combine and side settings from the header (with their check marks), the notes
  * into the Deck Information notes control.  Returns 1 when the file was read, 0 when it
- * could not be opened (then nothing has changed). */
+ * could not be opened (GetLastError gives ERROR_OPEN_FAILED) or is not a deck file - binary
+ * data, or text without a header item, card line or ENDCARDS (ERROR_BAD_FORMAT); then
+ * nothing has changed.  An empty file is a deck without cards. */
 int ReadDeckFile(HWND hwndMain, const char *path);
 
-/* Writes the deck to path through a temporary file in the same folder that replaces the old
- * file only when every write succeeded.  Returns 1 when the file is in place, 0 when it
- * could not be written (the old file, if any, is left whole). */
+/* Writes the deck to path through the safe save (platform/safesave.h): the old file, or
+ * the file a link at path points to, is replaced only when the new one is whole and on the
+ * disk, and keeps its permissions.  Returns 1 when the file is in place, 0 when it could
+ * not be written (the old file, if any, is left whole; GetLastError tells why). */
 int WriteDeckFile(const char *path);
+/* The same with pszHeaderExtra (";KEY=value" items) added at the end of the header line,
+ * which readers of deck files pass over. */
+int WriteDeckFileWithHeader(const char *path, const char *pszHeaderExtra);
 
 /* Reads binder file path into the binder quantities of the visible slots (first line
- * skipped, reading stops at ENDCARDS).  Returns 1, or 0 when it cannot be opened (then
- * nothing has changed). */
+ * skipped, reading stops at ENDCARDS).  Returns 1, or 0 when it cannot be opened or is not
+ * a deck file, with the same errors as ReadDeckFile (then nothing has changed). */
 int ReadBinderFile(const char *path);
 
 /* The deck notes as a deck file stores them: the notes control's text whole, every CR
@@ -53,6 +59,10 @@ int ChooseDeckToSave(HWND hwndMain, char *path, char *title);
  * one of them and *pResult the command's result (Save and Save As: 1 saved, 0 not; the
  * others 0); 0 for any other id. */
 int OnFileCommand(HWND hwndMain, int id, LRESULT *pResult);
+
+/* Brings the windows up to date after a deck was read into the slots: scroll range,
+ * Deck Information, the list and the Card Information window. */
+void ShowOpenedDeck(HWND hwndMain);
 
 /* The single commands, for the dispatcher and tests. */
 void NewDeck(HWND hwndMain, int id);

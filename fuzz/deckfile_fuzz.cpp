@@ -1,7 +1,7 @@
 /* deckfile_fuzz.cpp - fuzz target: any bytes as a deck file and as a binder file, read into
  * a small card table.  The slots must stay a valid visible list, the side flags exclusive,
- * and a deck written from what was read must read back to the same quantities and
- * settings. */
+ * a file refused as no deck file must change nothing, and a deck written from what was
+ * read must read back to the same quantities and settings. */
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -57,8 +57,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     g_fCombineWB = 0;
     std::string path = FuzzPut("fuzz.deck", data, size);
-    if (ReadDeckFile(NULL, path.c_str()) != 1)
-        abort();
+    std::vector<CardQty> before = QuantitiesByCard();
+    if (ReadDeckFile(NULL, path.c_str()) != 1) {
+        /* refused as no deck file: nothing may have changed */
+        if (GetLastError() != ERROR_BAD_FORMAT)
+            abort();
+        std::vector<CardQty> after = QuantitiesByCard();
+        for (size_t i = 0; i < before.size(); i++)
+            if (before[i].nDeck != after[i].nDeck || before[i].nOwn != after[i].nOwn)
+                abort();
+        if (ReadBinderFile(path.c_str()) != 0)
+            abort();
+        return 0;
+    }
     CheckSlots();
     std::vector<CardQty> first = QuantitiesByCard();
     int fCombine = g_fCombineWB, fExLight = g_fExLight, fExDark = g_fExDark;

@@ -1,4 +1,5 @@
-/* fuzz_support.cpp - the private data folder of a fuzz process and the card table check. */
+/* fuzz_support.cpp - the private data folder of a fuzz process (removed when the process
+ * ends) and the card table check. */
 #include "fuzz_support.h"
 #include "carddb/carddata.h"
 #include <chrono>
@@ -15,6 +16,8 @@
 
 namespace fs = std::filesystem;
 
+static void RemoveFuzzFolder(void);
+
 const std::string &FuzzFolder(void)
 {
     static std::string s_dir;
@@ -26,11 +29,21 @@ const std::string &FuzzFolder(void)
         fs::path dir = fs::temp_directory_path() / ("qv_fuzz_" + std::to_string(getpid()));
         fs::create_directories(dir);
         s_dir = dir.string();
+        /* the folder goes when the run ends (a finding stops the run without this, and the
+         * run script removes its whole temporary folder then) */
+        atexit(RemoveFuzzFolder);
+        setenv("XDG_STATE_HOME", (dir / "state").string().c_str(), 1);
         SetDefaultGlobals();
         snprintf(g_szAppDir, sizeof g_szAppDir, "%s", s_dir.c_str());
         JoinPath(g_szIniFile, sizeof g_szIniFile, g_szAppDir, INI_FILE_NAME);
     }
     return s_dir;
+}
+
+static void RemoveFuzzFolder(void)
+{
+    std::error_code ec;
+    fs::remove_all(FuzzFolder(), ec);
 }
 
 std::string FuzzPut(const std::string &name, const uint8_t *data, size_t size)
@@ -60,6 +73,9 @@ void FuzzCheckCards(void)
     for (int i = 0; i < g_nCards; i++) {
         const CardEntry &e = g_pCards[i];
         if (!e.fLoaded || !e.pszCode || !e.pszName || !e.pszLore || !e.pszGameText || e.nRank != i)
+            abort();
+        /* every reader of code-line positions relies on whole code lines */
+        if (strlen(e.pszCode) != CODE_LEN)
             abort();
         if (g_pSlots[i].iCard != i || strlen(e.szValue) > 7)
             abort();

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-/* The fuzz process's data folder (g_szAppDir and g_szIniFile point into it). */
+/* The fuzz process's data folder (g_szAppDir and g_szIniFile point into it, and the state
+ * folder lies inside it); removed when the process ends. */
 const std::string &FuzzFolder(void);
 /* Writes bytes to a file of that folder, replacing it; returns its path. */
 std::string FuzzPut(const std::string &name, const uint8_t *data, size_t size);
@@ -19,7 +20,8 @@ void FuzzRemove(const std::string &name);
  * reprint, a dark interrupt, a light site) and an old empty spoiler file, so a load finds
  * them without a rebuild. */
 void FuzzPutSmallCardData(void);
-/* Aborts (so the fuzzer reports it) when a loaded card breaks the card table's rules. */
+/* Aborts (so the fuzzer reports it) when a loaded card breaks the card table's rules (a
+ * code line of CODE_LEN characters among them). */
 void FuzzCheckCards(void);
 
 #endif

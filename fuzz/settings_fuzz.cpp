@@ -1,6 +1,6 @@
 /* settings_fuzz.cpp - fuzz target: any bytes as the settings file.  Reading every kind of
  * value must stay within the buffer sizes, and a write must keep the rest of the file and
- * read back what was written. */
+ * read back what was written, before and after the flush to the disk. */
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -19,6 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!WritePrivateProfileStringA("Sort", "CustomKey", "YZR2V", path.c_str()))
         return 0; /* an unwritable file is reported, nothing more to check */
     n = GetPrivateProfileStringA("sort", "customkey", "", buf, sizeof buf, path.c_str());
+    if (n != 5 || strcmp(buf, "YZR2V") != 0)
+        abort();
+    /* the held change goes to the disk and reads back from there */
+    if (!WritePrivateProfileStringA(NULL, NULL, NULL, path.c_str()))
+        abort();
+    n = GetPrivateProfileStringA("SORT", "CustomKey", "", buf, sizeof buf, path.c_str());
     if (n != 5 || strcmp(buf, "YZR2V") != 0)
         abort();
     return 0;

@@ -11,8 +11,10 @@
 struct QvAccel {
     bool alive = true;
     std::vector<ACCEL> items;
+    const RcAccelTable *source = nullptr;  /* the compiled table it was loaded from */
+    int loads = 1;                         /* LoadAcceleratorsA calls not yet destroyed */
 };
-static std::unordered_set<QvAccel *> g_accels;
+static std::unordered_set<QvAccel *> &g_accels = *new std::unordered_set<QvAccel *>;  /* lives as long as the process */
 
 static QvAccel *QvA(HACCEL h)
 {
@@ -26,19 +28,29 @@ HACCEL LoadAcceleratorsA(HINSTANCE inst, LPCSTR name)
     const RcAccelTable *t = RcFindAccel(mod, name);
     if (!t)
         return nullptr;
+    /* a table loaded again is the same table, counted, as on Windows */
+    for (QvAccel *x : g_accels)
+        if (x->alive && x->source == t) {
+            x->loads++;
+            return (HACCEL)x;
+        }
     QvAccel *a = new QvAccel;
     a->items.assign(t->items, t->items + t->nItems);
+    a->source = t;
     g_accels.insert(a);
     return (HACCEL)a;
 }
 
+/* DestroyAcceleratorTable: a table loaded n times goes at the n-th call; TRUE then. */
 BOOL DestroyAcceleratorTable(HACCEL h)
 {
     QvAccel *a = QvA(h);
     if (!a)
         return FALSE;
-    a->alive = false;
+    if (--a->loads > 0)
+        return FALSE;
     g_accels.erase(a);
+    delete a;
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include "files_p.h"
 #include "win32.h"
 
 /* True when Qt has somewhere to show windows: an X or Wayland display, or a platform chosen
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
                 argv[0]);
         return 1;
     }
+    QvIgnoreFileSizeSignal();
     QApplication app(argc, argv);
     /* Qt takes the C library's locale from the environment; the program's numbers (card
      * values, files it reads and writes) always use a decimal point, as on Windows. */

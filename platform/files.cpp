@@ -12,46 +12,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "files_p.h"
 #include "win32.h"
 
 namespace {
 
 thread_local DWORD t_lastError = ERROR_SUCCESS;
-
-/* The Windows error code that stands for an errno value. */
-DWORD ErrorFromErrno(int e)
-{
-    switch (e) {
-    case 0: return ERROR_SUCCESS;
-    case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
-    case EACCES: case EPERM: case EROFS: return ERROR_ACCESS_DENIED;
-    case EEXIST: return ERROR_ALREADY_EXISTS;
-    case ENOSPC: case EDQUOT: return ERROR_DISK_FULL;
-    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
-    case EXDEV: return ERROR_NOT_SAME_DEVICE;
-    case ENAMETOOLONG: return ERROR_INVALID_NAME;
-    case EBUSY: return ERROR_SHARING_VIOLATION;
-    case EINVAL: return ERROR_INVALID_PARAMETER;
-    default: return ERROR_GEN_FAILURE;
-    }
-}
-
-void SetErrno(int e) { SetLastError(ErrorFromErrno(e)); }
-
-/* ENOENT for a file whose folder is missing is "path not found" in Windows' terms. */
-void SetMissingError(const std::string &path)
-{
-    size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos && slash > 0) {
-        struct stat st;
-        if (stat(path.substr(0, slash).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-            SetLastError(ERROR_PATH_NOT_FOUND);
-            return;
-        }
-    }
-    SetLastError(ERROR_FILE_NOT_FOUND);
-}
 
 FILETIME FileTimeFromTimespec(const struct timespec &ts)
 {
@@ -71,6 +37,8 @@ DWORD AttributesOf(const struct stat &st, const char *name)
     DWORD a = 0;
     if (S_ISDIR(st.st_mode))
         a |= FILE_ATTRIBUTE_DIRECTORY;
+    else if (!S_ISREG(st.st_mode))
+        a |= FILE_ATTRIBUTE_DEVICE;   /* a device, pipe or socket: nothing to save over */
     if (!(st.st_mode & S_IWUSR))
         a |= FILE_ATTRIBUTE_READONLY;
     if (name[0] == '.' && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
@@ -131,12 +99,12 @@ bool CopyWhole(const char *src, const char *dst, bool failIfExists)
 {
     int in = open(src, O_RDONLY | O_CLOEXEC);
     if (in < 0) {
-        SetErrno(errno);
+        QvSetErrno(errno);
         return false;
     }
     struct stat st;
     if (fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
-        SetLastError(S_ISDIR(st.st_mode) ? ERROR_ACCESS_DENIED : ErrorFromErrno(errno));
+        SetLastError(S_ISDIR(st.st_mode) ? ERROR_ACCESS_DENIED : QvErrorFromErrno(errno));
         close(in);
         return false;
     }
@@ -145,7 +113,7 @@ bool CopyWhole(const char *src, const char *dst, bool failIfExists)
     tmpl.push_back('\0');
     int out = mkstemp(tmpl.data());
     if (out < 0) {
-        SetErrno(errno);
+        QvSetErrno(errno);
         close(in);
         return false;
     }
@@ -194,7 +162,7 @@ bool CopyWhole(const char *src, const char *dst, bool failIfExists)
             }
             unlink(tmpl.data());
             if (!ok) {
-                SetLastError(err == EEXIST ? ERROR_FILE_EXISTS : ErrorFromErrno(err));
+                SetLastError(err == EEXIST ? ERROR_FILE_EXISTS : QvErrorFromErrno(err));
                 return false;
             }
             return true;
@@ -206,12 +174,83 @@ bool CopyWhole(const char *src, const char *dst, bool failIfExists)
     }
     if (!ok) {
         unlink(tmpl.data());
-        SetErrno(err);
+        QvSetErrno(err);
     }
     return ok;
 }
 
 } // namespace
+
+/* The Windows error code that stands for an errno value. */
+DWORD QvErrorFromErrno(int e)
+{
+    switch (e) {
+    case 0: return ERROR_SUCCESS;
+    case ENOENT: return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case EACCES: case EPERM: case EISDIR: return ERROR_ACCESS_DENIED;
+    case EROFS: return ERROR_WRITE_PROTECT;
+    case EEXIST: return ERROR_ALREADY_EXISTS;
+    case ENOSPC: case EDQUOT: return ERROR_DISK_FULL;
+    case EFBIG: return ERROR_FILE_TOO_LARGE;
+    case EIO: return ERROR_IO_DEVICE;
+    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
+    case EXDEV: return ERROR_NOT_SAME_DEVICE;
+    case ENAMETOOLONG: case ELOOP: return ERROR_INVALID_NAME;
+    case EBUSY: case ETXTBSY: return ERROR_SHARING_VIOLATION;
+    case EWOULDBLOCK: return ERROR_LOCK_VIOLATION;
+    case EBADF: return ERROR_INVALID_HANDLE;
+    case EINVAL: return ERROR_INVALID_PARAMETER;
+    default: return ERROR_GEN_FAILURE;
+    }
+}
+
+void QvSetErrno(int e) { SetLastError(QvErrorFromErrno(e)); }
+
+std::string QvFolderOf(const std::string &path)
+{
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+/* ENOENT for a file whose folder is missing is "path not found" in Windows' terms. */
+void QvSetMissingError(const std::string &path)
+{
+    size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+        struct stat st;
+        if (stat(path.substr(0, slash).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            SetLastError(ERROR_PATH_NOT_FOUND);
+            return;
+        }
+    }
+    SetLastError(ERROR_FILE_NOT_FOUND);
+}
+
+/* Flushes a folder's entries (names made, renamed or removed in it) to the disk. */
+static bool SyncFolder(const std::string &dir)
+{
+    if (QvFileCallFails(QV_FILE_SYNC_FOLDER, dir))
+        return false;
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        QvSetErrno(errno);
+        QvFileCallFailed(QV_FILE_SYNC_FOLDER, GetLastError());
+        return false;
+    }
+    /* EINVAL: a file system that keeps nothing to flush (such as a pipe or a special file
+     * system); its entries are as durable as they get */
+    bool ok = fsync(fd) == 0 || errno == EINVAL;
+    int e = errno;
+    close(fd);
+    if (!ok) {
+        QvSetErrno(e);
+        QvFileCallFailed(QV_FILE_SYNC_FOLDER, GetLastError());
+    }
+    return ok;
+}
 
 /* The calling thread's last error code, as set by the failing function. */
 DWORD GetLastError(void)
@@ -248,7 +287,7 @@ HANDLE FindFirstFileA(LPCSTR lpFileName, LPWIN32_FIND_DATAA lpFindFileData)
     }
     DIR *d = opendir(dir.c_str());
     if (!d) {
-        SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(errno));
+        SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : QvErrorFromErrno(errno));
         return INVALID_HANDLE_VALUE;
     }
     FindState *fs = new FindState();
@@ -326,21 +365,28 @@ BOOL DeleteFileA(LPCSTR lpFileName)
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
+    if (QvFileCallFails(QV_FILE_DELETE, lpFileName))
+        return FALSE;
     if (unlink(lpFileName) != 0) {
         if (errno == ENOENT)
-            SetMissingError(lpFileName);
+            QvSetMissingError(lpFileName);
         else
-            SetErrno(errno);
+            QvSetErrno(errno);
+        QvFileCallFailed(QV_FILE_DELETE, GetLastError());
         return FALSE;
     }
     return TRUE;
 }
 
 /* Renames a file or folder.  An existing target is replaced only with
- * MOVEFILE_REPLACE_EXISTING (else ERROR_ALREADY_EXISTS); the replacement is atomic.
- * MOVEFILE_WRITE_THROUGH also flushes the file and its folder to disk before returning.
- * A move to another file system fails with ERROR_NOT_SAME_DEVICE, as Windows does without
- * MOVEFILE_COPY_ALLOWED. */
+ * MOVEFILE_REPLACE_EXISTING (else ERROR_ALREADY_EXISTS); the replacement is atomic: the
+ * new name holds either the old file or the moved one, never a mixture.
+ * MOVEFILE_WRITE_THROUGH returns only once the move is on the disk: the folders of both
+ * names are flushed.  When that flush fails the move has happened but may not survive a
+ * power cut, and the call fails with the error (Windows would not return before the move
+ * was written).  The file's own data is not flushed here: a writer flushes it with
+ * FlushFileBuffers before the move.  A move to another file system fails with
+ * ERROR_NOT_SAME_DEVICE, as Windows does without MOVEFILE_COPY_ALLOWED. */
 BOOL MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags)
 {
     if (!lpExistingFileName || !lpNewFileName || !*lpExistingFileName || !*lpNewFileName) {
@@ -349,46 +395,44 @@ BOOL MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags)
     }
     struct stat st;
     if (lstat(lpExistingFileName, &st) != 0) {
-        SetMissingError(lpExistingFileName);
+        QvSetMissingError(lpExistingFileName);
         return FALSE;
     }
+    if (QvFileCallFails(QV_FILE_MOVE, lpExistingFileName, lpNewFileName))
+        return FALSE;
     if (dwFlags & MOVEFILE_REPLACE_EXISTING) {
         if (rename(lpExistingFileName, lpNewFileName) != 0) {
-            SetErrno(errno);
+            QvSetErrno(errno);
+            QvFileCallFailed(QV_FILE_MOVE, GetLastError());
             return FALSE;
         }
     } else {
         if (renameat2(AT_FDCWD, lpExistingFileName, AT_FDCWD, lpNewFileName, RENAME_NOREPLACE) != 0) {
             if (errno != EINVAL && errno != ENOSYS) {
-                SetErrno(errno);
+                QvSetErrno(errno);
+                QvFileCallFailed(QV_FILE_MOVE, GetLastError());
                 return FALSE;
             }
             /* the file system cannot refuse replacement itself: check, then rename */
             struct stat dst;
             if (lstat(lpNewFileName, &dst) == 0) {
                 SetLastError(ERROR_ALREADY_EXISTS);
+                QvFileCallFailed(QV_FILE_MOVE, GetLastError());
                 return FALSE;
             }
             if (rename(lpExistingFileName, lpNewFileName) != 0) {
-                SetErrno(errno);
+                QvSetErrno(errno);
+                QvFileCallFailed(QV_FILE_MOVE, GetLastError());
                 return FALSE;
             }
         }
     }
     if (dwFlags & MOVEFILE_WRITE_THROUGH) {
-        int fd = open(lpNewFileName, O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            fsync(fd);
-            close(fd);
-        }
-        std::string nf = lpNewFileName;
-        size_t slash = nf.find_last_of('/');
-        std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : nf.substr(0, slash));
-        fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            fsync(fd);
-            close(fd);
-        }
+        std::string to = QvFolderOf(lpNewFileName), from = QvFolderOf(lpExistingFileName);
+        if (!SyncFolder(to))
+            return FALSE;
+        if (from != to && !SyncFolder(from))
+            return FALSE;
     }
     return TRUE;
 }
@@ -422,9 +466,9 @@ DWORD GetFileAttributesA(LPCSTR lpFileName)
     struct stat st;
     if (stat(lpFileName, &st) != 0) {
         if (errno == ENOENT)
-            SetMissingError(lpFileName);
+            QvSetMissingError(lpFileName);
         else
-            SetErrno(errno);
+            QvSetErrno(errno);
         return INVALID_FILE_ATTRIBUTES;
     }
     std::string p = lpFileName;
@@ -450,7 +494,7 @@ DWORD GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer)
     std::vector<char> buf(4096);
     while (!getcwd(buf.data(), buf.size())) {
         if (errno != ERANGE || buf.size() > (1u << 20)) {
-            SetErrno(errno);
+            QvSetErrno(errno);
             return 0;
         }
         buf.resize(buf.size() * 2);
@@ -466,7 +510,7 @@ BOOL SetCurrentDirectoryA(LPCSTR lpPathName)
         return FALSE;
     }
     if (chdir(lpPathName) != 0) {
-        SetLastError(errno == ENOTDIR ? ERROR_DIRECTORY : (errno == ENOENT ? ERROR_FILE_NOT_FOUND : ErrorFromErrno(errno)));
+        SetLastError(errno == ENOTDIR ? ERROR_DIRECTORY : (errno == ENOENT ? ERROR_FILE_NOT_FOUND : QvErrorFromErrno(errno)));
         return FALSE;
     }
     return TRUE;
@@ -491,7 +535,7 @@ DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize)
     std::vector<char> buf(4096);
     ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
     if (n < 0) {
-        SetErrno(errno);
+        QvSetErrno(errno);
         return 0;
     }
     buf[(size_t)n] = '\0';

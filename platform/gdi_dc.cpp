@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include "layer_p.h"
 
-static std::unordered_set<QvDC *> g_dcs;
+static std::unordered_set<QvDC *> &g_dcs = *new std::unordered_set<QvDC *>;  /* lives as long as the process */
 static int g_screenW = 0, g_screenH = 0;
 
 QvDC *QvD(HDC h)

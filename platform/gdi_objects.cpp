@@ -10,7 +10,7 @@
 
 double QvFontAveWidth(const QFont &f, QPaintDevice *dev);
 
-static std::unordered_set<QvGdiObj *> g_objs;
+static std::unordered_set<QvGdiObj *> &g_objs = *new std::unordered_set<QvGdiObj *>;  /* lives as long as the process */
 
 QvGdiObj *QvG(HGDIOBJ h)
 {

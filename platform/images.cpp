@@ -17,7 +17,7 @@ struct QvImageList {
     std::vector<QImage> images;
     int index = -1;
 };
-static std::unordered_set<QvImageList *> g_lists;
+static std::unordered_set<QvImageList *> &g_lists = *new std::unordered_set<QvImageList *>;  /* lives as long as the process */
 static int g_listCounter = 0;
 
 static QvImageList *QvIL(HIMAGELIST h)

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTransform>
 #include <QWidget>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -116,7 +117,15 @@ inline HWND QvH(QvWnd *w) { return reinterpret_cast<HWND>(w); }
 QvWnd *QvTopLevelOf(QvWnd *w);
 bool QvIsDescendant(QvWnd *ancestor, QvWnd *w);
 QvWnd *QvWndFromWidget(QWidget *wid);
-extern std::vector<QvWnd *> g_qvTopLevels;   /* live top-level windows in creation order */
+extern std::vector<QvWnd *> &g_qvTopLevels;   /* live top-level windows in creation order */
+
+/* a + b kept within a LONG: rectangles from absurd numbers end at the largest coordinate
+ * instead of wrapping around */
+inline LONG QvEdgeOf(int64_t a, int64_t b)
+{
+    int64_t v = a + b;
+    return (LONG)(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+}
 
 /* non-client geometry of a top-level window */
 struct QvInsets { int left, top, right, bottom; };

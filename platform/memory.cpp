@@ -19,7 +19,8 @@ struct GlobalBlock {
  * a movable block's handle is a separate token that GlobalLock turns into the memory. */
 std::unordered_map<HGLOBAL, GlobalBlock> &Blocks()
 {
-    static std::unordered_map<HGLOBAL, GlobalBlock> blocks;
+    /* lives as long as the process: blocks still owned at exit (the clipboard's) stay owned */
+    static std::unordered_map<HGLOBAL, GlobalBlock> &blocks = *new std::unordered_map<HGLOBAL, GlobalBlock>;
     return blocks;
 }
 

@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include "layer_p.h"
 
-static std::unordered_set<QvMenu *> g_menus;
+static std::unordered_set<QvMenu *> &g_menus = *new std::unordered_set<QvMenu *>;  /* lives as long as the process */
 static std::deque<int> g_popupAnswers;
 
 QvMenu *QvM(HMENU h)
@@ -98,10 +98,11 @@ static void BuildInto(QvMenu *m, QWidget *target, HWND owner)
             QMenu *sub = new QMenu(ItemText(it), target);
             it.sub->qmenu = sub;
             BuildInto(it.sub, sub, owner);
-            QvMenu *subRec = it.sub;
+            HMENU hSub = (HMENU)it.sub;
             int pos = (int)i;
-            QObject::connect(sub, &QMenu::aboutToShow, [subRec, owner, pos]() {
-                if (subRec->alive && QvW(owner)) {
+            QObject::connect(sub, &QMenu::aboutToShow, [hSub, owner, pos]() {
+                QvMenu *subRec = QvM(hSub);
+                if (subRec && QvW(owner)) {
                     SendMessageA(owner, WM_INITMENUPOPUP, (WPARAM)subRec, MAKELPARAM(pos, 0));
                     for (QvMenuItem &x : subRec->items)
                         SyncAction(x);
@@ -111,11 +112,12 @@ static void BuildInto(QvMenu *m, QWidget *target, HWND owner)
         } else {
             a = qm ? qm->addAction(ItemText(it)) : qb->addAction(ItemText(it));
             UINT id = it.id;
-            QvMenu *rec = m;
-            QObject::connect(a, &QAction::triggered, [rec, id, owner]() {
-                for (QvMenuItem &x : rec->items)
-                    if (x.id == id)
-                        SyncAction(x); /* Qt toggles checkable actions; the program decides */
+            HMENU hRec = (HMENU)m;
+            QObject::connect(a, &QAction::triggered, [hRec, id, owner]() {
+                if (QvMenu *rec = QvM(hRec))
+                    for (QvMenuItem &x : rec->items)
+                        if (x.id == id)
+                            SyncAction(x); /* Qt toggles checkable actions; the program decides */
                 if (QvW(owner))
                     PostMessageA(owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
             });
@@ -389,9 +391,11 @@ BOOL DestroyMenu(HMENU hm)
     for (QvMenuItem &it : m->items)
         if (it.sub)
             DestroyMenu((HMENU)it.sub);
-    m->alive = false;
     g_menus.erase(m);
-    return TRUE; /* the record is kept so that a stale handle is never taken for a new menu */
+    if (m->qmenu)
+        m->qmenu->deleteLater();
+    delete m;
+    return TRUE;
 }
 
 void QvScriptPopupMenuAnswers(const std::vector<int> &commands) { g_popupAnswers.assign(commands.begin(), commands.end()); }

@@ -2,7 +2,13 @@
  * GetPrivateProfileIntA and WritePrivateProfileStringA, with Windows' rules.  A file is a
  * list of lines; "[name]" starts a section, "key=value" is an entry, a line starting with
  * ';' is a comment.  Section and key names compare without regard to case.  A write
- * changes only the line it concerns and keeps every other byte of the file as it was. */
+ * changes only the line it concerns and keeps every other byte of the file as it was.
+ *
+ * Writes are kept in a cache of one file, as Windows keeps one, and reach the disk when the
+ * cache is flushed: by the call with all three names NULL, before another file is written,
+ * and at the end of the process.  So a program that writes many keys at once (its settings
+ * at exit) writes the file once, whole, through the safe save of safesave.h; reads of the
+ * cached file see the cached lines. */
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "files_p.h"
+#include "safesave.h"
 #include "win32.h"
 
 namespace {
@@ -68,9 +76,28 @@ struct IniFile {
     std::vector<IniLine> lines;
 };
 
-/* Reads and splits the file; a missing file is an empty one (exists = false).  Returns
- * false only when the file exists but cannot be read. */
+bool LoadFromDisk(const char *path, IniFile *f);
+
+/* The one file whose writes wait for a flush. */
+struct ProfileCache {
+    std::string path;     /* as the writes named it; "" when nothing waits */
+    IniFile file;
+};
+ProfileCache g_cache;
+
+/* Reads and splits the file, or takes the cached lines of a file whose writes wait; a
+ * missing file is an empty one (exists = false).  Returns false only when the file exists
+ * but cannot be read. */
 bool LoadIni(const char *path, IniFile *f)
+{
+    if (!g_cache.path.empty() && g_cache.path == path) {
+        *f = g_cache.file;
+        return true;
+    }
+    return LoadFromDisk(path, f);
+}
+
+bool LoadFromDisk(const char *path, IniFile *f)
 {
     f->lines.clear();
     f->exists = false;
@@ -196,9 +223,9 @@ std::string LineEndOf(const IniFile &f)
     return "\r\n";
 }
 
-/* Writes the lines to path through a temporary file in the same folder that replaces the
- * old file only when it was written and closed completely; the old file's permissions are
- * kept.  Returns false (old file untouched) on any failure, with the last error set. */
+/* Writes the lines to path through the safe save: the old file is replaced (keeping its
+ * permissions) only when the new one is whole and on the disk.  Returns false (old file
+ * untouched) on any failure, with the last error set. */
 bool SaveIni(const char *path, const IniFile &f)
 {
     std::string data;
@@ -206,42 +233,40 @@ bool SaveIni(const char *path, const IniFile &f)
         data += l.text;
         data += l.eol;
     }
-    std::string tmpl = std::string(path) + ".qvtmpXXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) {
-        SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ERROR_ACCESS_DENIED);
-        return false;
+    return SafeSaveFile(path, data.data(), data.size(), NULL) != 0;
+}
+
+/* Writes the cached file, if any, and empties the cache whatever the outcome (a failed
+ * write is reported to the caller that asked for the flush; the file keeps its old
+ * lines).  Returns false with the last error when the write failed. */
+bool FlushCache(void)
+{
+    if (g_cache.path.empty())
+        return true;
+    ProfileCache pending;
+    std::swap(pending, g_cache);
+    return SaveIni(pending.path.c_str(), pending.file);
+}
+
+void FlushAtExit(void)
+{
+    FlushCache();
+}
+
+/* Puts the changed lines of path into the cache (writing a different cached file first).
+ * The change reaches the disk with the next flush. */
+BOOL KeepForFlush(const char *path, const IniFile &f)
+{
+    if (g_cache.path != path)
+        FlushCache();
+    static bool s_atExit = false;
+    if (!s_atExit) {
+        std::atexit(FlushAtExit);
+        s_atExit = true;
     }
-    struct stat st;
-    if (stat(path, &st) == 0)
-        fchmod(fd, st.st_mode & 07777);
-    else
-        fchmod(fd, 0666 & ~[] { mode_t m = umask(0); umask(m); return m; }());
-    bool ok = true;
-    size_t off = 0;
-    while (ok && off < data.size()) {
-        ssize_t w = write(fd, data.data() + off, data.size() - off);
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            ok = false;
-        else
-            off += (size_t)w;
-    }
-    if (ok && fsync(fd) != 0)
-        ok = false;
-    if (close(fd) != 0)
-        ok = false;
-    if (ok && std::rename(name.data(), path) != 0)
-        ok = false;
-    if (!ok) {
-        int e = errno;
-        unlink(name.data());
-        SetLastError(e == ENOSPC ? ERROR_DISK_FULL : ERROR_ACCESS_DENIED);
-    }
-    return ok;
+    g_cache.path = path;
+    g_cache.file = f;
+    return TRUE;
 }
 
 bool EntryLine(const char *key, const char *value, const std::string &eol, IniLine *l)
@@ -344,13 +369,18 @@ UINT GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault, LPC
  *   "[section]" at the end of the file;
  * - the file is created when it does not exist (deleting from a missing file creates
  *   nothing).  Every other line stays byte for byte as it was.
- * The new file is written beside the old one and renamed over it only when complete, so a
- * failure leaves the old file whole; it then returns FALSE.  All three names NULL (a
- * request to flush Windows' cache) succeeds at once: nothing is ever left unwritten. */
+ * The change is held in the cache (see the top of this file) and written by the flush:
+ * all three names NULL with lpFileName the file (or NULL: whichever file is cached).  The
+ * flush writes the file beside the old one and renames it over it only when complete, so
+ * a failure leaves the old file whole; the flush then returns FALSE with the error, and
+ * the changes it held are dropped.  A file that exists but cannot be read fails at once. */
 BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString, LPCSTR lpFileName)
 {
-    if (!lpAppName && !lpKeyName && !lpString)
-        return TRUE;
+    if (!lpAppName && !lpKeyName && !lpString) {
+        if (lpFileName && !g_cache.path.empty() && g_cache.path != lpFileName)
+            return TRUE;
+        return FlushCache() ? TRUE : FALSE;
+    }
     if (!lpAppName || !lpFileName || !*lpFileName) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -366,14 +396,14 @@ BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpStr
             return TRUE;
         size_t end = SectionEnd(f, sec);
         f.lines.erase(f.lines.begin() + sec, f.lines.begin() + (long)end);
-        return SaveIni(lpFileName, f) ? TRUE : FALSE;
+        return KeepForFlush(lpFileName, f);
     }
     if (!lpString) {
         int k = sec >= 0 ? FindKey(f, sec, lpKeyName) : -1;
         if (k < 0)
             return TRUE;
         f.lines.erase(f.lines.begin() + k);
-        return SaveIni(lpFileName, f) ? TRUE : FALSE;
+        return KeepForFlush(lpFileName, f);
     }
     std::string eol = LineEndOf(f);
     /* a last line without a line end gets one before anything is added after it */
@@ -391,7 +421,7 @@ BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpStr
         IniLine entry;
         EntryLine(lpKeyName, lpString, eol, &entry);
         f.lines.push_back(entry);
-        return SaveIni(lpFileName, f) ? TRUE : FALSE;
+        return KeepForFlush(lpFileName, f);
     }
     int k = FindKey(f, sec, lpKeyName);
     if (k >= 0) {
@@ -401,7 +431,7 @@ BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpStr
             return TRUE; /* unchanged: the file is not rewritten */
         l.text = newText;
         Classify(l);
-        return SaveIni(lpFileName, f) ? TRUE : FALSE;
+        return KeepForFlush(lpFileName, f);
     }
     /* after the section's last non-blank line */
     size_t at = SectionEnd(f, sec);
@@ -411,5 +441,10 @@ BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpStr
     IniLine entry;
     EntryLine(lpKeyName, lpString, eol, &entry);
     f.lines.insert(f.lines.begin() + (long)at, entry);
-    return SaveIni(lpFileName, f) ? TRUE : FALSE;
+    return KeepForFlush(lpFileName, f);
+}
+
+void QvDiscardProfileCache(void)
+{
+    g_cache = ProfileCache();
 }

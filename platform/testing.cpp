@@ -4,6 +4,7 @@
 #include <clocale>
 #include <QApplication>
 #include <QWindow>
+#include "files_p.h"
 #include "layer_p.h"
 
 bool g_qvRecording = false;
@@ -23,6 +24,7 @@ void QvStartHeadless(int argc, char **argv)
     }
     QApplication::setQuitOnLastWindowClosed(false);
     QvInstallInputFilter();
+    QvIgnoreFileSizeSignal();
 }
 
 int QvPumpMessages(void)
@@ -64,6 +66,8 @@ void QvResetLayer(void)
     for (int k = 0; k < 256; k++)
         QvNoteKey(k, false);
     QvSetScreenSize(0, 0);
+    QvResetFileHooks();
+    QvDiscardProfileCache();
     SetCursor(nullptr);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -129,4 +129,34 @@ std::string QvClipboardText(void);
 /* Makes GetKeyState report these virtual keys as held down (for Shift/Ctrl in tests). */
 void QvSetKeysDown(const std::vector<int> &vkeys);
 
+/* ---- files ------------------------------------------------------------------------- */
+/* The layer's file-system calls that a test can watch and make fail. */
+enum QvFileCall {
+    QV_FILE_CREATE,       /* CreateFileA opening a file for writing */
+    QV_FILE_WRITE,        /* WriteFile */
+    QV_FILE_FLUSH,        /* FlushFileBuffers: the file's data to the disk (fsync) */
+    QV_FILE_CLOSE,        /* CloseHandle of a file opened for writing */
+    QV_FILE_MOVE,         /* MoveFileExA: the rename */
+    QV_FILE_SYNC_FOLDER,  /* MoveFileExA with MOVEFILE_WRITE_THROUGH: the folder to the disk */
+    QV_FILE_DELETE        /* DeleteFileA */
+};
+struct QvFileOp {
+    QvFileCall call;
+    std::string path;     /* the file; the folder for QV_FILE_SYNC_FOLDER */
+    std::string path2;    /* QV_FILE_MOVE: the new name */
+    DWORD error;          /* ERROR_SUCCESS, or the error the call failed with */
+};
+/* Starts recording every file-system call of the kinds above (each start clears the
+ * record), in the order they reach the file system. */
+void QvStartFileRecord(void);
+void QvStopFileRecord(void);
+const std::vector<QvFileOp> &QvFileRecord(void);
+/* Makes the n-th call of this kind from now on (1 = the next one) fail with error before
+ * it touches the disk, as a full disk or a failing device would; n = 0 removes the
+ * failure.  One failure per kind is held at a time. */
+void QvFailFileCall(QvFileCall call, int n, DWORD error = ERROR_DISK_FULL);
+/* True while an injected failure of this kind has not happened yet. */
+bool QvFileFailurePending(QvFileCall call);
+void QvClearFileFailures(void);
+
 #endif /* QV_PLATFORM_TESTING_H */

@@ -12,9 +12,13 @@
 #include <unordered_set>
 #include "widgets_p.h"
 
-std::vector<QvWnd *> g_qvTopLevels;
-static std::unordered_set<QvWnd *> g_live;
-static std::vector<QvWnd *> g_dead; /* records are kept so a stale handle never matches */
+/* The window registries live as long as the process (they are never destroyed).  A
+ * destroyed window's record is kept, emptied, in g_dead: the layer's own routines may still
+ * look at a record after a message destroyed its window, and a stale handle never matches a
+ * new window. */
+std::vector<QvWnd *> &g_qvTopLevels = *new std::vector<QvWnd *>;
+static std::unordered_set<QvWnd *> &g_live = *new std::unordered_set<QvWnd *>;
+static std::vector<QvWnd *> &g_dead = *new std::vector<QvWnd *>;
 
 QvWnd *QvW(HWND h)
 {
@@ -103,6 +107,8 @@ static const int64_t kMaxCoord = 32767;
 
 static int ClampCoord(int64_t v) { return (int)std::clamp<int64_t>(v, -kMaxCoord, kMaxCoord); }
 
+
+
 /* The client size of a window's rectangle.  Sizes are computed in 64 bits, so a rectangle
  * from absurd coordinates never wraps, and kept within what a desktop window can be. */
 void QvClientSize(QvWnd *w, int *cx, int *cy)
@@ -121,13 +127,13 @@ POINT QvClientOriginScreen(QvWnd *w)
         return p;
     if (!w->parent) {
         QvInsets in = QvNonClient(w);
-        p.x = w->rc.left + in.left;
-        p.y = w->rc.top + in.top;
+        p.x = QvEdgeOf(w->rc.left, in.left);
+        p.y = QvEdgeOf(w->rc.top, in.top);
         return p;
     }
     POINT pp = QvClientOriginScreen(w->parent);
-    p.x = pp.x + w->rc.left;
-    p.y = pp.y + w->rc.top;
+    p.x = QvEdgeOf(pp.x, w->rc.left);
+    p.y = QvEdgeOf(pp.y, w->rc.top);
     return p;
 }
 
@@ -270,7 +276,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         w->vs.visible = true;
     if (style & WS_DISABLED)
         w->enabled = false;
-    w->rc = {x, y, x + cx, y + cy};
+    w->rc = {x, y, QvEdgeOf(x, cx), QvEdgeOf(y, cy)};
     w->text = windowName && !IS_INTRESOURCE(windowName) ? windowName : "";
 
     /* widgets */
@@ -362,6 +368,14 @@ static void KillTree(QvWnd *w)
     g_dead.push_back(w);
     if (w->ownsDlgFont && w->dlgFont)
         DeleteObject(w->dlgFont);
+    w->dlgFont = nullptr;
+    /* only the small record stays: its drawing surface, texts and lists go now */
+    w->surface = QImage();
+    w->updateRgn = QRegion();
+    w->text.clear();
+    w->text.shrink_to_fit();
+    w->tabStops.clear();
+    w->tabStops.shrink_to_fit();
 }
 
 /* DestroyWindow: destroys the windows it owns first, hides the window, sends WM_DESTROY to
@@ -399,8 +413,10 @@ BOOL DestroyWindow(HWND h)
         sib.erase(std::remove(sib.begin(), sib.end(), w), sib.end());
     } else {
         g_qvTopLevels.erase(std::remove(g_qvTopLevels.begin(), g_qvTopLevels.end(), w), g_qvTopLevels.end());
-        /* Menus attached to a window are destroyed with it; a menu bar from LoadMenuA
-           that the program keeps a handle to stays valid until DestroyMenu. */
+        /* The menu bar assigned to a window is destroyed with it, as on Windows. */
+        if (w->menu)
+            DestroyMenu(w->menu);
+        w->menu = nullptr;
     }
     if (w->frame) {
         w->frame->setProperty("qvwnd", QVariant());
@@ -602,7 +618,8 @@ BOOL EnableWindow(HWND h, BOOL enable)
 static void SetWindowRectangle(QvWnd *w, RECT r, bool repaint)
 {
     bool moved = r.left != w->rc.left || r.top != w->rc.top;
-    bool sized = (r.right - r.left) != (w->rc.right - w->rc.left) || (r.bottom - r.top) != (w->rc.bottom - w->rc.top);
+    bool sized = (int64_t)r.right - r.left != (int64_t)w->rc.right - w->rc.left ||
+                 (int64_t)r.bottom - r.top != (int64_t)w->rc.bottom - w->rc.top;
     w->rc = r;
     QvLayoutFrame(w);
     if (sized && repaint)
@@ -617,7 +634,7 @@ BOOL MoveWindow(HWND h, int x, int y, int cx, int cy, BOOL repaint)
     QvWnd *w = QvW(h);
     if (!w)
         return FALSE;
-    SetWindowRectangle(w, RECT{x, y, x + cx, y + cy}, repaint);
+    SetWindowRectangle(w, RECT{x, y, QvEdgeOf(x, cx), QvEdgeOf(y, cy)}, repaint);
     return TRUE;
 }
 
@@ -630,12 +647,12 @@ BOOL SetWindowPos(HWND h, HWND after, int x, int y, int cx, int cy, UINT flags)
         return FALSE;
     RECT r = w->rc;
     if (!(flags & SWP_NOMOVE)) {
-        int wd = r.right - r.left, ht = r.bottom - r.top;
-        r = {x, y, x + wd, y + ht};
+        int64_t wd = (int64_t)r.right - r.left, ht = (int64_t)r.bottom - r.top;
+        r = {x, y, QvEdgeOf(x, wd), QvEdgeOf(y, ht)};
     }
     if (!(flags & SWP_NOSIZE)) {
-        r.right = r.left + cx;
-        r.bottom = r.top + cy;
+        r.right = QvEdgeOf(r.left, cx);
+        r.bottom = QvEdgeOf(r.top, cy);
     }
     SetWindowRectangle(w, r, !(flags & SWP_NOREDRAW));
     if (!(flags & SWP_NOZORDER) && after == HWND_TOP && w->frame)

@@ -5,7 +5,7 @@
 #include <strings.h>
 #include "layer_p.h"
 
-static std::vector<QvClass *> g_classes;
+static std::vector<QvClass *> &g_classes = *new std::vector<QvClass *>;  /* lives as long as the process */
 
 QvClass *QvFindClass(const char *name)
 {
@@ -92,8 +92,11 @@ BOOL UnregisterClassA(LPCSTR name, HINSTANCE)
 void QvResetClasses(void)
 {
     std::vector<QvClass *> keep;
-    for (QvClass *c : g_classes)
+    for (QvClass *c : g_classes) {
         if (c->builtin)
             keep.push_back(c);
+        else
+            delete c;
+    }
     g_classes = keep;
 }

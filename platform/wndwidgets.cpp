@@ -87,7 +87,8 @@ void QvFrameWidget::moveEvent(QMoveEvent *)
     LONG nx = p.x() - b, ny = p.y() - top;
     if (nx == wnd->rc.left && ny == wnd->rc.top)
         return;
-    OffsetRect(&wnd->rc, nx - wnd->rc.left, ny - wnd->rc.top);
+    int64_t cx = (int64_t)wnd->rc.right - wnd->rc.left, cy = (int64_t)wnd->rc.bottom - wnd->rc.top;
+    wnd->rc = {nx, ny, QvEdgeOf(nx, cx), QvEdgeOf(ny, cy)};
     QvSendSizeMove(wnd, false, true);
 }
 
@@ -99,10 +100,10 @@ void QvFrameWidget::resizeEvent(QResizeEvent *)
     int b = in.left;
     int top = in.top - (wnd->menu ? QvMenuBarHeight() : 0);
     LONG nw = width() + 2 * b, nh = height() + top + b;
-    if (nw == wnd->rc.right - wnd->rc.left && nh == wnd->rc.bottom - wnd->rc.top)
+    if (nw == (int64_t)wnd->rc.right - wnd->rc.left && nh == (int64_t)wnd->rc.bottom - wnd->rc.top)
         return;
-    wnd->rc.right = wnd->rc.left + nw;
-    wnd->rc.bottom = wnd->rc.top + nh;
+    wnd->rc.right = QvEdgeOf(wnd->rc.left, nw);
+    wnd->rc.bottom = QvEdgeOf(wnd->rc.top, nh);
     QvLayoutFrame(wnd);
     QvInvalidate(wnd, QRect(), true);
     QvSendSizeMove(wnd, true, false);

@@ -20,10 +20,14 @@ bash "$root/scripts/desktop-check.sh" "$root/build-test/quorvalin"
 export QT_QPA_PLATFORM=offscreen
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCH=OFF -DQV_WERROR=ON
-
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 600
+# Leaks are errors; only leaks inside Qt and the system libraries are suppressed, by name
+# (tests/lsan.supp).  The real program runs once more on the display, to a normal exit.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 600
+(unset QT_QPA_PLATFORM; bash "$root/scripts/desktop-check.sh" "$root/build-asan/quorvalin")
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 if [ -f "$root/fuzz/CMakeLists.txt" ] && command -v clang++ >/dev/null; then
   echo "== short fuzz run"

@@ -1,6 +1,6 @@
 /* commands.h - the main window's menu and accelerator commands (menu 106, table 350) and the
  * small helpers other windows share with them: toggling a flag together with its check
- * mark, the side check marks, and the file message box. */
+ * mark, the side check marks, and the file message boxes. */
 #ifndef QV_SHELL_COMMANDS_H
 #define QV_SHELL_COMMANDS_H
 
@@ -31,6 +31,11 @@ void CheckSideMenu(HWND hwnd);
 /* Shows format (one %s) filled with title, or "(untitled)" when title is empty or NULL,
  * in a warning box captioned with the program title. */
 void ShowFileMessage(HWND hwnd, const char *format, const char *title);
+/* The same box for a file that could not be written or read, with the system's reason for
+ * error (a Windows error code) on a line of its own below the text. */
+void ShowFileError(HWND hwnd, const char *format, const char *title, DWORD error);
+/* The system's sentence for a Windows error code, without a line end, into out. */
+void GetErrorReason(DWORD error, char *out, size_t cchOut);
 
 /* ---- routines of the command files (commands_*.cpp), for each other and for tests ---- */
 

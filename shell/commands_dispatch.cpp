@@ -2,6 +2,7 @@
  * the helpers the commands share with other windows: flag toggling with its check mark,
  * the side check marks, the file message box and the wait cursor. */
 #include <cstdio>
+#include <cstring>
 #include "win32.h"
 #include "shell/globals.h"
 #include "shell/commands.h"
@@ -86,6 +87,33 @@ void ShowFileMessage(HWND hwnd, const char *format, const char *title)
     char szText[2 * MAX_PATH + 128];
     const char *pszTitle = (title != NULL && title[0] != '\0') ? title : "(untitled)";
     snprintf(szText, sizeof(szText), format, pszTitle);
+    MessageBoxA(hwnd, szText, APP_TITLE, MB_OK | MB_ICONWARNING);
+}
+
+/* The system's sentence for error, without its line end ("There is not enough space on the
+ * disk."), or "Error n." for a code without one, into out (cchOut bytes). */
+void GetErrorReason(DWORD error, char *out, size_t cchOut)
+{
+    DWORD cch = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, error, 0,
+                               out, (DWORD)cchOut, NULL);
+    while (cch > 0 && (out[cch - 1] == '\r' || out[cch - 1] == '\n'))
+        out[--cch] = '\0';
+    if (cch == 0)
+        snprintf(out, cchOut, "Error %lu.", (unsigned long)error);
+}
+
+/* Shows format with the title as ShowFileMessage does, then a blank line and the system's
+ * sentence for error, so the user learns which file failed and why. */
+void ShowFileError(HWND hwnd, const char *format, const char *title, DWORD error)
+{
+    char szText[2 * MAX_PATH + 400];
+    char szReason[256];
+    const char *pszTitle = (title != NULL && title[0] != '\0') ? title : "(untitled)";
+    int n = snprintf(szText, sizeof(szText), format, pszTitle);
+    if (n < 0 || (size_t)n >= sizeof(szText))
+        n = (int)strlen(szText);
+    GetErrorReason(error, szReason, sizeof(szReason));
+    snprintf(szText + n, sizeof(szText) - (size_t)n, "\r\n\r\n%s", szReason);
     MessageBoxA(hwnd, szText, APP_TITLE, MB_OK | MB_ICONWARNING);
 }
 

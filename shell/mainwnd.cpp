@@ -7,6 +7,7 @@
 #include "carddb/setlist.h"
 #include "carddb/vislist.h"
 #include "decks/deckfile_state.h"
+#include "decks/deckrecovery.h"
 #include "analysis/textfile_dialog.h"
 #include "resource.h"
 #include "shell/cardlist.h"
@@ -14,6 +15,10 @@
 #include "shell/globals.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+
+/* The card popup menu as loaded (g_hPopupMenu is its first submenu); it belongs to no
+ * window, so the main window destroys it when it goes. */
+static HMENU s_hPopupRoot = NULL;
 
 /* WM_CREATE.  Returns 0 (the window is always created; a set-list failure ends the loop at
  * its first message). */
@@ -42,7 +47,8 @@ static LRESULT OnMainCreate(HWND hwnd)
 
     g_hMenu = GetMenu(hwnd);
     SetDefaultGlobals();
-    g_hPopupMenu = GetSubMenu(LoadMenuA(g_hInst, MAKEINTRESOURCEA(IDR_POPUPMENU)), 0);
+    s_hPopupRoot = LoadMenuA(g_hInst, MAKEINTRESOURCEA(IDR_POPUPMENU));
+    g_hPopupMenu = GetSubMenu(s_hPopupRoot, 0);
     strcpy(g_szCustomKey, "YZR2V");
     g_szSortKey[0] = '\0';
     LoadSettings(g_hMenu);
@@ -60,6 +66,7 @@ static LRESULT OnMainCreate(HWND hwnd)
     if (g_fCombineWB)
         CombineWhiteBorder();
     UpdateCardInfo(hwnd);
+    StartDeckRecovery(hwnd);
     return 0;
 }
 
@@ -73,7 +80,8 @@ static void OnMainClose(HWND hwnd)
         WriteWindowRects();
         SaveSettings();
     } else {
-        WritePrivateProfileStringA("Tools", "SaveStates", "0", g_szIniFile);
+        if (WritePrivateProfileStringA("Tools", "SaveStates", "0", g_szIniFile))
+            FlushSettingsFile();
     }
 }
 
@@ -88,9 +96,19 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         OnMainClose(hwnd);
         return 0;
     case WM_DESTROY:
+        EndDeckRecovery(hwnd);
         if (g_hMainWnd == hwnd)
             g_hMainWnd = NULL;
+        if (s_hPopupRoot) {
+            DestroyMenu(s_hPopupRoot);
+            s_hPopupRoot = NULL;
+            g_hPopupMenu = NULL;
+        }
         PostQuitMessage(0);
+        return 0;
+    case WM_TIMER:
+        if (wParam == RECOVERY_TIMER_ID)
+            OnDeckRecoveryTimer();
         return 0;
     case WM_PAINT:
         OnListPaint(hwnd);

@@ -183,8 +183,8 @@ void LoadSettings(HMENU hMenu)
         LoadSetting(hMenu, &g_aSettings[i]);
 }
 
-/* Writes one table entry.  Returns FALSE when the file could not be written (it then
- * keeps what it held before). */
+/* Writes one table entry (held by the profile functions until the flush).  Returns FALSE
+ * when the file could not be read for the change. */
 static BOOL SaveSetting(const SettingDef *def)
 {
     char szValue[32];
@@ -210,17 +210,33 @@ static BOOL SaveSetting(const SettingDef *def)
     return TRUE;
 }
 
-/* Writes every option to the settings file, in the table's order.  The file is replaced
- * whole by each write, so a failure leaves it as it was; the user is told once, and the
- * remaining keys are not tried. */
+/* Tells the user that the settings file could not be written, and why. */
+static void ReportSettingsFailure(DWORD dwError)
+{
+    ShowFileError(NULL, "Could not write the settings file %s!", g_szIniFile, dwError);
+}
+
+/* Writes what the profile functions hold for the settings file to the disk, in one safe
+ * save.  A failure is reported (the file keeps what it held).  Returns 1 when written. */
+int FlushSettingsFile(void)
+{
+    if (WritePrivateProfileStringA(NULL, NULL, NULL, g_szIniFile))
+        return 1;
+    ReportSettingsFailure(GetLastError());
+    return 0;
+}
+
+/* Writes every option to the settings file, in the table's order, and then the file to the
+ * disk once, whole, together with whatever else was written to it since the last flush
+ * (the window positions at closing).  A failure leaves the file as it was; the user is
+ * told once, and the remaining keys are not tried. */
 void SaveSettings(void)
 {
     for (int i = 0; i < g_nSettings; i++) {
         if (!SaveSetting(&g_aSettings[i])) {
-            char szText[sizeof(g_szIniFile) + 64];
-            snprintf(szText, sizeof(szText), "Could not write the settings file %s!", g_szIniFile);
-            MessageBoxA(NULL, szText, APP_TITLE, MB_OK | MB_ICONWARNING);
+            ReportSettingsFailure(GetLastError());
             return;
         }
     }
+    FlushSettingsFile();
 }

@@ -16,8 +16,13 @@ void CheckMenuFlag(HMENU hMenu, int id, int flag);
  * which serve as defaults, and sets the matching check marks of hMenu. */
 void LoadSettings(HMENU hMenu);
 
-/* Writes every option (not the window positions or the type order).  When the file cannot
+/* Writes every option (not the window positions or the type order), then the settings
+ * file to the disk once, with everything else written to it before.  When the file cannot
  * be written it keeps what it held and the user is told. */
 void SaveSettings(void);
+/* Writes the settings file to the disk with what was written to it since the last flush
+ * (the profile functions hold writes until then); a failure is reported.  Returns 1 when
+ * written. */
+int FlushSettingsFile(void);
 
 #endif /* QV_SHELL_SETTINGS_H */

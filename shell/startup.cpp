@@ -12,6 +12,7 @@
 #include "carddb/carddata.h"
 #include "carddb/cardtable.h"
 #include "decks/cardinfo.h"
+#include "decks/deckrecovery.h"
 #include "decks/splash.h"
 #include "paths.h"
 #include "resource.h"
@@ -229,6 +230,7 @@ int StartProgram(HINSTANCE hInstance, int nCmdShow, HWND *phwndMain)
     UpdateWindow(g_hCardInfo);
     ShowWindow(hwndMain, nCmdShow);
     UpdateWindow(hwndMain);
+    OfferDeckRecovery(hwndMain);
     return status;
 }
 
@@ -248,6 +250,7 @@ int RunMessageLoop(HWND hwndMain)
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    DestroyAcceleratorTable(hAccel);
     return (int)msg.wParam;
 }
 

@@ -1,12 +1,14 @@
 /* profile_test.cpp - the INI functions: reading with Windows' rules (names without regard
  * to case, values trimmed and unquoted, defaults, truncation, leading-digit numbers, name
  * lists), and writing that changes only the line concerned, creates files, deletes keys and
- * sections, and fails without harming the old file. */
+ * sections, is held until the flush and then written once, and fails without harming the
+ * old file. */
 #include <gtest/gtest.h>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 #include "base_tempdir.h"
+#include "testing.h"
 #include "win32.h"
 
 namespace {
@@ -43,6 +45,8 @@ struct ProfileTest : ::testing::Test {
         ini = dir.File("TARVO Quorvalin.ini");
         WriteBytes(ini, kSample);
     }
+    /* nothing held for this test's folder may reach the next test */
+    void TearDown() override { WritePrivateProfileStringA(nullptr, nullptr, nullptr, nullptr); }
     std::string Get(const char *app, const char *key, const char *def, DWORD size = 256, DWORD *ret = nullptr)
     {
         char buf[256];
@@ -63,6 +67,12 @@ std::string SampleWith(const std::string &line, const char *repl)
         return "(line not in sample)";
     s.replace(at, line.size(), repl ? repl : "");
     return s;
+}
+
+/* Writes the cached changes of path to the disk. */
+BOOL Flush(const std::string &path)
+{
+    return WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());
 }
 
 } // namespace
@@ -187,6 +197,7 @@ TEST_F(ProfileTest, WritingChangesOnlyTheLineConcerned)
         SCOPED_TRACE(c.name);
         WriteBytes(ini, kSample);
         EXPECT_TRUE(WritePrivateProfileStringA(c.app, c.key, c.value, ini.c_str()));
+        EXPECT_TRUE(Flush(ini));
         EXPECT_EQ(ReadBytes(ini), c.expected);
     }
     /* no temporary files are left behind */
@@ -214,27 +225,76 @@ TEST_F(ProfileTest, WritingCreatesTheFileAndFailsSafely)
 {
     std::string fresh = dir.File("fresh.ini");
     EXPECT_TRUE(WritePrivateProfileStringA("Tools", "SaveStates", "0", fresh.c_str()));
+    EXPECT_TRUE(Flush(fresh));
     EXPECT_EQ(ReadBytes(fresh), "[Tools]\r\nSaveStates=0\r\n");
     EXPECT_TRUE(WritePrivateProfileStringA("View", "Bold", "1", fresh.c_str()));
+    EXPECT_TRUE(Flush(fresh));
     EXPECT_EQ(ReadBytes(fresh), "[Tools]\r\nSaveStates=0\r\n[View]\r\nBold=1\r\n");
 
     /* deleting from a file that does not exist creates nothing */
     std::string never = dir.File("never.ini");
     EXPECT_TRUE(WritePrivateProfileStringA("View", "Bold", nullptr, never.c_str()));
+    EXPECT_TRUE(Flush(never));
     EXPECT_FALSE(std::filesystem::exists(never));
 
-    /* a folder that does not exist: failure reported */
+    /* a folder that does not exist: the flush fails and says why */
     std::string lost = dir.File("no folder/x.ini");
-    EXPECT_FALSE(WritePrivateProfileStringA("View", "Bold", "1", lost.c_str()));
+    EXPECT_TRUE(WritePrivateProfileStringA("View", "Bold", "1", lost.c_str()));
+    EXPECT_FALSE(Flush(lost));
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_PATH_NOT_FOUND);
     EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "Bold", "1", ini.c_str()));
 
-    /* a file that cannot be replaced keeps its bytes: a read-only folder stops the write */
-    if (geteuid() != 0) {
-        chmod(dir.path.c_str(), 0555);
-        EXPECT_FALSE(WritePrivateProfileStringA("View", "Bold", "1", ini.c_str()));
-        chmod(dir.path.c_str(), 0755);
-        EXPECT_EQ(ReadBytes(ini), kSample);
+    /* a file that cannot be replaced keeps its bytes: a full disk stops the write */
+    EXPECT_TRUE(WritePrivateProfileStringA("View", "Bold", "1", ini.c_str()));
+    QvFailFileCall(QV_FILE_WRITE, 1, ERROR_DISK_FULL);
+    EXPECT_FALSE(Flush(ini));
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_DISK_FULL);
+    QvClearFileFailures();
+    EXPECT_EQ(ReadBytes(ini), kSample);
+    /* the failed flush dropped the change: nothing is left to write */
+    EXPECT_EQ(Get("View", "bold", "d"), "0");
+}
+
+/* A series of writes is held and reaches the disk once, at the flush, through the safe
+ * save; reads see the held lines meanwhile; writing another file flushes the first. */
+TEST_F(ProfileTest, WritesAreHeldUntilTheFlushAndThenWrittenOnce)
+{
+    QvStartFileRecord();
+    for (int i = 0; i < 54; i++) {
+        std::string key = "Key" + std::to_string(i);
+        EXPECT_TRUE(WritePrivateProfileStringA("Many", key.c_str(), std::to_string(i).c_str(), ini.c_str()));
     }
+    EXPECT_EQ(ReadBytes(ini), kSample);                  /* nothing on the disk yet */
+    EXPECT_EQ(Get("Many", "key53", "d"), "53");          /* but read back as written */
+    EXPECT_EQ(GetPrivateProfileIntA("many", "KEY7", 0, ini.c_str()), 7u);
+    EXPECT_TRUE(QvFileRecord().empty());
+    EXPECT_TRUE(Flush(ini));
+    int moves = 0, flushes = 0;
+    for (const QvFileOp &op : QvFileRecord()) {
+        moves += op.call == QV_FILE_MOVE;
+        flushes += op.call == QV_FILE_FLUSH;
+        if (op.call == QV_FILE_MOVE) {
+            EXPECT_EQ(op.path2, ini);
+        }
+    }
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(flushes, 1);
+    EXPECT_EQ(ReadBytes(ini).substr(0, kSample.size()), kSample);
+    EXPECT_NE(ReadBytes(ini).find("[Many]\r\nKey0=0\r\n"), std::string::npos);
+    size_t written = QvFileRecord().size();
+    EXPECT_TRUE(Flush(ini));                             /* nothing left: nothing written */
+    EXPECT_EQ(QvFileRecord().size(), written);
+
+    std::string other = dir.File("other.ini");
+    size_t before = QvFileRecord().size();
+    EXPECT_TRUE(WritePrivateProfileStringA("A", "x", "1", ini.c_str()));
+    EXPECT_TRUE(WritePrivateProfileStringA("B", "y", "2", other.c_str()));
+    EXPECT_GT(QvFileRecord().size(), before);            /* the first file went to the disk */
+    EXPECT_NE(ReadBytes(ini).find("[A]\r\nx=1"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(other));
+    EXPECT_TRUE(Flush(other));
+    EXPECT_EQ(ReadBytes(other), "[B]\r\ny=2\r\n");
+    QvStopFileRecord();
 }
 
 TEST_F(ProfileTest, LineEndsOfTheFileAreFollowed)
@@ -242,6 +302,7 @@ TEST_F(ProfileTest, LineEndsOfTheFileAreFollowed)
     WriteBytes(ini, "[A]\nx=1\n");
     EXPECT_TRUE(WritePrivateProfileStringA("A", "y", "2", ini.c_str()));
     EXPECT_TRUE(WritePrivateProfileStringA("B", "z", "3", ini.c_str()));
+    EXPECT_TRUE(Flush(ini));
     EXPECT_EQ(ReadBytes(ini), "[A]\nx=1\ny=2\n[B]\nz=3\n");
 }
 
@@ -256,6 +317,7 @@ TEST_F(ProfileTest, OddFilesAreReadWithoutHarm)
     EXPECT_EQ(Get("C", "long", "d", 10), "vvvvvvvvv");
     EXPECT_EQ(GetPrivateProfileIntA("B", "x", 9, ini.c_str()), 9u); /* a lone CR is no line end */
     EXPECT_TRUE(WritePrivateProfileStringA("C", "k", "3", ini.c_str()));
+    EXPECT_TRUE(Flush(ini));
     EXPECT_EQ(ReadBytes(ini).substr(0, head.size()), head);
     EXPECT_EQ(Get("C", "long", "d", 256).size(), 255u);
     EXPECT_EQ(Get("C", "k", "d"), "3");

@@ -6,6 +6,7 @@
 #include "carddb_fixture.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
+#include "testing.h"
 
 /* One spoiler file (so 640 cards fit) that is older than the card data file written next. */
 class CardDataLoadTest : public CardDbTest {
@@ -29,12 +30,7 @@ TEST_F(CardDataLoadTest, SplitsByNulBytes)
         const char *lastText;   /* game text of the last card, when there is one */
     } cases[] = {
         {"empty file", "", 0, nullptr},
-        {"fewer than three NULs", std::string("code\0name\0lore", 14), 0, nullptr},
-        {"three NULs, game text begun at the end", std::string("code\0name\0lore\0", 15), 1, ""},
-        {"ends inside a game text", CardRecord(kCode, "A ", "l", "t") + std::string(kCode) + '\0' + "B " +
-                                        '\0' + "lore" + '\0' + "half a te", 2, "half a te"},
-        {"ends inside a lore", CardRecord(kCode, "A ", "l", "t") + std::string(kCode) + '\0' + "B " +
-                                   '\0' + "lo", 1, "t"},
+        {"one card", CardRecord(kCode, "A ", "l", "t"), 1, "t"},
         {"empty strings", CardRecord(kCode, "", "", "") + CardRecord(kCode, "B ", "", "x"), 2, "x"},
     };
     for (const Case &c : cases) {
@@ -50,6 +46,61 @@ TEST_F(CardDataLoadTest, SplitsByNulBytes)
         EXPECT_EQ(g_pCards[c.nCards].pszName, nullptr) << c.what;
         FreeCardData();
     }
+}
+
+/* A file that is not what the import writes - cut short, random bytes, a code line of the
+ * wrong length - is recognised: declining the rebuild gives "Corrupt Data File" with
+ * nothing loaded, so no reader of code-line positions ever sees a short line. */
+TEST_F(CardDataLoadTest, DamagedFilesAreRecognised)
+{
+    const std::string one = CardRecord(kCode, "A ", "l", "t");
+    std::string noise;
+    for (int i = 0; i < 3000; i++)
+        noise += (char)((i * 7919 + 13) % 251);
+    struct Case {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"fewer than three NULs", std::string("code\0name\0lore", 14)},
+        {"cut inside a game text", one + std::string(kCode) + '\0' + "B " + '\0' + "lore" + '\0' + "half a te"},
+        {"cut inside a lore", one + std::string(kCode) + '\0' + "B " + '\0' + "lo"},
+        {"cut after a game text began", one + std::string(kCode) + '\0' + "B " + '\0' + "lore" + '\0'},
+        {"cut inside a code line", one + std::string(kCode).substr(0, 9)},
+        {"code line of 16 characters", CardRecord(std::string(kCode).substr(1), "A ", "l", "t")},
+        {"code line of 4 characters", CardRecord("2CR4", "A ", "l", "t") + one},
+        {"code line of 18 characters", one + CardRecord(std::string(kCode) + "x", "A ", "l", "t")},
+        {"empty code line", one + CardRecord("", "A ", "l", "t")},
+        {"control byte in a code line", CardRecord("2CR4253YY\x01" "1pl00N0", "A ", "l", "t")},
+        {"random bytes", noise},
+    };
+    for (const Case &c : cases) {
+        WithCardFile(c.bytes);
+        QvClearMessageBoxLog();
+        QvScriptMessageBoxAnswers({IDNO});
+        EXPECT_EQ(Load(), CARDDATA_CORRUPT) << c.what;
+        EXPECT_EQ(g_nCards, 0) << c.what;
+        EXPECT_EQ(g_nVisible, 0) << c.what;
+        EXPECT_EQ(g_pCardText, nullptr) << c.what;
+        ASSERT_EQ(QvMessageBoxLog().size(), 1u) << c.what;
+        EXPECT_EQ(QvMessageBoxLog()[0].text,
+                  "The card data file TARVO Cards.qv is damaged.\r\n\r\nRebuild it from the spoiler files?");
+        EXPECT_EQ(Get(CARD_DATA_FILE_NAME), c.bytes) << c.what << ": declined, the file stays";
+    }
+}
+
+/* Yes rebuilds the damaged file from the spoiler files and loads the new one. */
+TEST_F(CardDataLoadTest, DamagedFileIsRebuiltWhenTheUserAgrees)
+{
+    Put("one.dat", "l;c;d;p;*;Kell Ardan;R1;2;P:5 A:4;;Pilot;lore;text\n");
+    Age("one.dat", 3600);
+    Put(CARD_DATA_FILE_NAME, std::string("2CR4\0A \0l\0t\0", 12));
+    QvClearMessageBoxLog();
+    QvScriptMessageBoxAnswers({IDYES});
+    ASSERT_EQ(Load(), CARDDATA_OK);
+    EXPECT_EQ(QvMessageBoxLog().size(), 1u);
+    ASSERT_EQ(g_nCards, 1);
+    EXPECT_EQ(strlen(g_pCards[0].pszCode), (size_t)CODE_LEN);
+    EXPECT_STREQ(g_pCards[0].pszName, "Kell Ardan \xb7");
 }
 
 TEST_F(CardDataLoadTest, FillsEntriesAndSlots)
@@ -99,9 +150,6 @@ TEST_F(CardDataLoadTest, RefusesTheCardLimit)
     /* the 640th card counts as soon as its game text has begun */
     WithCardFile(file + std::string(kCode) + '\0' + "Last " + '\0' + '\0');
     EXPECT_EQ(Load(), CARDDATA_MAXLIST);
-    WithCardFile(file + std::string(kCode) + '\0' + "Last " + '\0' + "lore");
-    EXPECT_EQ(Load(), CARDDATA_OK);
-    EXPECT_EQ(g_nCards, 639);
 }
 
 TEST_F(CardDataLoadTest, FailsWithoutSpoilerOrDataFile)

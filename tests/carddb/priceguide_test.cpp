@@ -6,6 +6,7 @@
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
 #include "carddb/priceguide.h"
+#include "win32.h"
 
 class PriceGuideTest : public CardDbTest {
 protected:
@@ -147,8 +148,8 @@ TEST_F(PriceGuideTest, FailedSaveKeepsTheOldFileAndSaysSo)
     Put((std::filesystem::path(PRICE_GUIDE_FILE_NAME) / "keep").string(), "x");
     g_pCards[0].flValue = 1;
     EXPECT_EQ(SavePriceGuide(), 0);
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_ACCESS_DENIED);
     EXPECT_EQ(Get((std::filesystem::path(PRICE_GUIDE_FILE_NAME) / "keep").string()), "x");
-    EXPECT_FALSE(Exists(std::string(PRICE_GUIDE_FILE_NAME) + ".tmp"));
 }
 
 TEST_F(PriceGuideTest, ReleasingSavesOnlyChangedValues)

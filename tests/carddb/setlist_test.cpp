@@ -58,7 +58,7 @@ TEST_F(CardDbTest, SetListThatCannotBeCreatedStopsTheProgram)
     QvClearMessageBoxLog();
     EXPECT_EQ(ReadSetList(NULL), 0);
     ASSERT_EQ(QvMessageBoxLog().size(), 1u);
-    EXPECT_EQ(QvMessageBoxLog()[0].text, "Can't create TARVO Sets.qv\r\t");
+    EXPECT_EQ(QvMessageBoxLog()[0].text, "Can't create TARVO Sets.qv\r\tThe system cannot find the path specified.");
     EXPECT_EQ(QvMessageBoxLog()[0].caption, "Quorvalin Aborting");
     EXPECT_EQ(QvMessageBoxLog()[0].type & 0xF, (UINT)MB_OK);
 }

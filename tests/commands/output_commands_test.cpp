@@ -14,7 +14,9 @@
 #include "analysis/reports.h"
 #include "analysis/textfile_dialog.h"
 #include "decks/deckfile_state.h"
+#include "analysis/textoutput.h"
 #include "support/pdf_text.h"
+#include "support/save_faults.h"
 
 namespace {
 
@@ -156,27 +158,31 @@ TEST_F(OutputCommands, ReportToPrinter)
 }
 
 /* A report or listing that cannot be written, saved or put on the clipboard is reported,
- * and nothing half-done is sent. */
+ * with the file and the reason, and nothing half-done is sent. */
 TEST_F(OutputCommands, FailuresAreReported)
 {
-    std::filesystem::create_directory(dir->file(PRINT_FILE_NAME));
+    const std::string out = dir->file(PRINT_FILE_NAME), temp = dir->file(STATS_TEMP_FILE_NAME);
+    const std::string denied = "\r\n\r\nAccess is denied.";
+    std::filesystem::create_directory(out);
     Command(IDM_STATS_TOCLIPBOARD);
-    EXPECT_EQ(std::vector<std::string>{"Could not write file " + dir->file(PRINT_FILE_NAME) + "!"}, Messages());
+    EXPECT_EQ(std::vector<std::string>{"Could not write file " + out + "!" + denied}, Messages());
     EXPECT_FALSE(dir->exists(STATS_TEMP_FILE_NAME));
     PrintDeck([](HWND) {});
-    EXPECT_EQ(std::vector<std::string>{"Could not write file " + dir->file(PRINT_FILE_NAME) + "!"}, Messages());
-    std::filesystem::remove(dir->file(PRINT_FILE_NAME));
+    EXPECT_EQ(std::vector<std::string>{"Could not write file " + out + "!" + denied}, Messages());
+    std::filesystem::remove(out);
 
-    std::filesystem::create_directory(dir->file(STATS_TEMP_FILE_NAME));
+    std::filesystem::create_directory(temp);
     Command(IDM_STATS_TOCLIPBOARD);
-    EXPECT_EQ(std::vector<std::string>{"Could not write file " + dir->file(STATS_TEMP_FILE_NAME) + "!"}, Messages());
+    EXPECT_EQ(std::vector<std::string>{"Could not write file " + temp + "!" + denied}, Messages());
     EXPECT_FALSE(dir->exists(PRINT_FILE_NAME));
-    std::filesystem::remove(dir->file(STATS_TEMP_FILE_NAME));
+    std::filesystem::remove(temp);
 
     std::string unwritable = dir->file("no such folder/report.txt");
     QvScriptFileDialogAnswers({unwritable});
     Command(IDM_STATS_TOFILE);
-    EXPECT_EQ(std::vector<std::string>{"Could not write file " + unwritable + "!"}, Messages());
+    EXPECT_EQ(std::vector<std::string>{"Could not write file " + unwritable +
+                                       "!\r\n\r\nThe system cannot find the path specified."},
+              Messages());
 
     ASSERT_TRUE(OpenClipboard(NULL));   /* another program holds the clipboard */
     Command(IDM_STATS_TOCLIPBOARD);
@@ -186,6 +192,25 @@ TEST_F(OutputCommands, FailuresAreReported)
     QvScriptPrintDialog(true, dir->file("no such folder/report.pdf"));
     Command(IDM_STATS_TOPRINTER);
     EXPECT_EQ(std::vector<std::string>{"Could not print the text on the chosen printer!"}, Messages());
+}
+
+/* The text file the user chose is saved safely: whatever call of the disk fails, the file
+ * there before stays whole and the user is told which file and why. */
+TEST_F(OutputCommands, SavedTextFileSurvivesEveryFailureOfTheDisk)
+{
+    const std::string report = "Deck Detail\r\nCards: 0\r\n";
+    SaveUnderTest t;
+    t.path = dir->file("saved.txt");
+    t.oldBytes = "an older report\r\n";
+    t.told = "Could not write file " + t.path + "!";
+    t.prepare = [&] {
+        dir->write("saved.txt", t.oldBytes);
+        dir->write(PRINT_FILE_NAME, report);
+        QvScriptFileDialogAnswers({t.path});
+    };
+    t.save = [&] { SaveTextFileAs(hwnd, dir->file(PRINT_FILE_NAME).c_str()); };
+    EXPECT_GE(CheckSaveUnderEveryFailure(t), 4);
+    EXPECT_EQ(report, dir->read("saved.txt"));
 }
 
 /* The dialog as its template makes it. */

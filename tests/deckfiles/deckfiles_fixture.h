@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "carddb/cardtable.h"
 #include "decks/deckfile_state.h"
@@ -22,6 +23,19 @@
 
 /* The header line the program writes, before the COMBINE value. */
 #define TEST_HEADER "GAME=tarvo;CREATORNAME=QUORVALIN;CREATORVERSION=3.21;VERSION=2.000.1;COMBINE="
+
+/* The file split at CR LF; a trailing piece without a line end is kept as the last item. */
+inline std::vector<std::string> CrLfLines(const std::string &s)
+{
+    std::vector<std::string> out;
+    size_t start = 0, at;
+    while ((at = s.find("\r\n", start)) != std::string::npos) {
+        out.push_back(s.substr(start, at - start));
+        start = at + 2;
+    }
+    out.push_back(s.substr(start));
+    return out;
+}
 
 class DeckFilesTest : public RunningProgramTest {
 protected:

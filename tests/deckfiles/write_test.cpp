@@ -1,6 +1,5 @@
 /* write_test.cpp - writing deck files: the exact bytes of a small deck, hidden cards with
- * quantities, notes surviving a save and reopen unchanged, and a failed write that leaves
- * the old file whole and the deck modified. */
+ * quantities, and notes surviving a save and reopen unchanged. */
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -12,19 +11,6 @@
 #include "deckfiles_fixture.h"
 
 namespace {
-
-/* The file split at CR LF; a trailing piece without a line end is kept as the last item. */
-std::vector<std::string> CrLfLines(const std::string &s)
-{
-    std::vector<std::string> out;
-    size_t start = 0, at;
-    while ((at = s.find("\r\n", start)) != std::string::npos) {
-        out.push_back(s.substr(start, at - start));
-        start = at + 2;
-    }
-    out.push_back(s.substr(start));
-    return out;
-}
 
 TEST_F(DeckFilesTest, WritesHeaderCardLinesEndCardsAndNotes)
 {
@@ -93,35 +79,5 @@ INSTANTIATE_TEST_SUITE_P(Notes, NotesRoundTrip,
                                            std::string("\r\nstarts with a break"),
                                            std::string("ENDCARDS\r\nx;l;p;1;0;1"),
                                            LongNotes()));
-
-TEST_F(DeckFilesTest, FailedSaveLeavesTheOldFileWholeAndTheDeckModified)
-{
-    dir->write("t.deck", "the old deck\r\n");
-    std::filesystem::create_directory(dir->file("t.deck.tmp"));   /* the temp file cannot be made */
-    strcpy(g_szDeckPath, dir->file("t.deck").c_str());
-    strcpy(g_szDeckTitle, "t.deck");
-    Slot("Charlie Trick", 'p').nDeckQty = 3;
-    g_bDeckModified = 1;
-    EXPECT_EQ(Command(IDM_FILE_SAVE), 0);
-    EXPECT_EQ(LastMessage(), "Could not write file t.deck!");
-    EXPECT_EQ(QvMessageBoxLog().back().caption, "Quorvalin 3.5");
-    EXPECT_EQ(dir->read("t.deck"), "the old deck\r\n");
-    EXPECT_EQ(g_bDeckModified, 1);
-    EXPECT_STREQ(g_szDeckTitle, "t.deck");
-
-    /* Save As into a folder that does not exist: the new name is kept, nothing saved. */
-    QvScriptFileDialogAnswers({dir->file("no folder/n.deck")});
-    EXPECT_EQ(Command(IDM_FILE_SAVEAS), 0);
-    EXPECT_EQ(LastMessage(), "Could not write file n.deck!");
-    EXPECT_EQ(Caption(), "Quorvalin 3.5 - n.deck");
-    EXPECT_EQ(g_bDeckModified, 1);
-
-    /* Once the obstacle is gone, Save succeeds and clears the flag. */
-    std::filesystem::remove(dir->file("t.deck.tmp"));
-    strcpy(g_szDeckPath, dir->file("t.deck").c_str());
-    EXPECT_EQ(Command(IDM_FILE_SAVE), 1);
-    EXPECT_EQ(g_bDeckModified, 0);
-    EXPECT_NE(dir->read("t.deck").find("Charlie Trick;l;p;3;0;0\r\n"), std::string::npos);
-}
 
 }  // namespace

@@ -377,7 +377,8 @@ TEST_F(Settings, AFileThatCannotBeWrittenIsReportedOnce)
     QvClearMessageBoxLog();
     SaveSettings();
     ASSERT_EQ(QvMessageBoxLog().size(), 1u);
-    EXPECT_EQ(QvMessageBoxLog()[0].text, "Could not write the settings file " + unwritable + "!");
+    EXPECT_EQ(QvMessageBoxLog()[0].text, "Could not write the settings file " + unwritable +
+                                             "!\r\n\r\nThe system cannot find the path specified.");
     EXPECT_EQ(QvMessageBoxLog()[0].caption, "Quorvalin 3.5");
     EXPECT_EQ(QvMessageBoxLog()[0].type & MB_ICONMASK, (UINT)MB_ICONWARNING);
 }

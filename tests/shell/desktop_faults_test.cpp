@@ -42,7 +42,7 @@ class DesktopFaults : public RunningProgramTest {
 protected:
     void Start(const std::string &ini = "")
     {
-        StartIn(Fixture(), ini);
+        StartIn(Fixture(), std::string(), ini);
         ASSERT_LE(status, 5);
         ASSERT_NE(hwnd, nullptr);
         ASSERT_NE(g_hDeckInfo, nullptr);

@@ -4,6 +4,7 @@
  * missing icon bitmap. */
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <cstring>
@@ -28,8 +29,10 @@ bool SameRect(const RECT &r, LONG l, LONG t, LONG rt, LONG b)
 
 std::string RectText(const RECT &r)
 {
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
-           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+    char text[96];
+    snprintf(text, sizeof text, "(%ld,%ld)-(%ld,%ld)", (long)r.left, (long)r.top, (long)r.right,
+             (long)r.bottom);
+    return text;
 }
 
 class Startup : public ::testing::Test {

@@ -5,6 +5,7 @@
 
 #include "carddb/priceguide.h"
 #include "decks/deckfile_state.h"
+#include "decks/deckrecovery.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
 #include "testing.h"
@@ -12,10 +13,17 @@
 std::string TestDataDir() { return getenv("QV_TEST_DATA"); }
 std::string SourceDir() { return getenv("QV_SOURCE_DIR"); }
 
-void RunningProgramTest::StartIn(const std::string &folder, const std::string &ini)
+void RunningProgramTest::StartIn(const std::string &folder, const std::string &stateHome, const std::string &ini)
 {
     QvResetLayer();
     QvClearMessageBoxLog();
+    QvSetScreenSize(1024, 768);
+    if (stateHome.empty()) {
+        state = std::make_unique<TempFolder>(false);
+        setenv("XDG_STATE_HOME", state->path().c_str(), 1);
+    } else {
+        setenv("XDG_STATE_HOME", stateHome.c_str(), 1);
+    }
     dir = std::make_unique<TempFolder>(true);
     dir->copyFrom(folder);
     if (!ini.empty())
@@ -29,6 +37,8 @@ void RunningProgramTest::Start()
     QvSetScreenSize(1024, 768);
     g_fValuesChanged = 0;
     status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd);
+    if (hwnd)
+        KillTimer(hwnd, RECOVERY_TIMER_ID);
     QvPumpMessages();
     menu = hwnd ? GetMenu(hwnd) : NULL;
 }
@@ -64,4 +74,5 @@ void RunningProgramTest::TearDown()
     QvSetScreenSize(0, 0);
     QvResetLayer();
     dir.reset();
+    state.reset();
 }

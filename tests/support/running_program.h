@@ -23,10 +23,13 @@ private:
 
 protected:
     /* Copies every file of folder (a fixture folder or the shipped data) into a fresh
-     * current data folder, writes ini as its settings file when it is not empty, and runs
-     * the program's start-up there on a 1024x768 screen; the status, main window and menu
-     * are kept below. */
-    void StartIn(const std::string &folder, const std::string &ini = "");
+     * current data folder and runs the program's start-up there on a 1024x768 screen; the
+     * status, main window and menu are kept below.  The user's state folder
+     * (XDG_STATE_HOME) is a fresh one too, or stateHome when given.  The recovery timer
+     * is stopped, so nothing is written behind a test's back; recovery tests tick it
+     * themselves.  ini, when not empty, is written as the settings file first. */
+    void StartIn(const std::string &folder, const std::string &stateHome = std::string(),
+                 const std::string &ini = std::string());
     /* Closes the windows without a save prompt and releases everything start-up made. */
     void TearDown() override;
     /* Ends the program as its exit does (the card data released, so a changed price guide
@@ -38,6 +41,7 @@ protected:
     bool Grayed(int id) const { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
 
     std::unique_ptr<TempFolder> dir;
+    std::unique_ptr<TempFolder> state;     /* the fresh state folder, when one was made */
     HWND hwnd = NULL;
     HMENU menu = NULL;
     int status = 0;

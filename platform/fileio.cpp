@@ -1,0 +1,381 @@
+/* fileio.cpp - file handles: CreateFileA, WriteFile, FlushFileBuffers, CloseHandle,
+ * GetFinalPathNameByHandleA, LockFileEx and UnlockFileEx; folders: CreateDirectoryA and
+ * SHGetFolderPathA; GetCurrentProcessId.  Every call that changes the disk passes the test
+ * hooks of filehooks.cpp.
+ *
+ * Where ours differs from Windows: the share mode is not enforced (Linux has no mandatory
+ * sharing), a lock covers the whole file whatever range is asked for, and security
+ * attributes are not looked at.  A write beyond the process's file-size limit (ulimit -f)
+ * fails with ERROR_FILE_TOO_LARGE instead of ending the process, as Windows knows no such
+ * signal. */
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_set>
+#include "files_p.h"
+#include "win32.h"
+
+namespace {
+
+/* The record behind a file handle. */
+struct QvFile {
+    int fd;
+    bool write;           /* opened with GENERIC_WRITE */
+    std::string path;     /* as opened, for the test record */
+};
+
+std::unordered_set<QvFile *> g_files;
+
+QvFile *FileOf(HANDLE h)
+{
+    QvFile *f = static_cast<QvFile *>(h);
+    if (!h || h == INVALID_HANDLE_VALUE || !g_files.count(f)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    return f;
+}
+
+/* The umask, without changing it for long. */
+mode_t CurrentUmask(void)
+{
+    mode_t m = umask(0);
+    umask(m);
+    return m;
+}
+
+/* mkdir -p with the given mode for the folders it makes. */
+bool MakeFolders(const std::string &path, mode_t mode)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash), mode))
+        return false;
+    return mkdir(path.c_str(), mode) == 0 || errno == EEXIST;
+}
+
+} // namespace
+
+/* A write beyond the file-size limit must come back as an error the program reports, not
+ * end the process (SIGXFSZ), so the signal is ignored once for the whole process. */
+void QvIgnoreFileSizeSignal(void)
+{
+    static std::once_flag once;
+    std::call_once(once, [] { signal(SIGXFSZ, SIG_IGN); });
+}
+
+/* Windows' CreateFileA for files (and, with FILE_FLAG_BACKUP_SEMANTICS, folders):
+ * - dwDesiredAccess GENERIC_READ and/or GENERIC_WRITE; 0 opens for querying only (the
+ *   file's name and attributes);
+ * - dwCreationDisposition CREATE_NEW (fails with ERROR_FILE_EXISTS when the name exists,
+ *   whatever it is - also a link, which is never followed), CREATE_ALWAYS, OPEN_EXISTING,
+ *   OPEN_ALWAYS (these two set ERROR_ALREADY_EXISTS when the file was there) or
+ *   TRUNCATE_EXISTING;
+ * - hTemplateFile: an open file whose attributes a newly created file takes; here its
+ *   permission bits, exactly (the umask does not reduce them);
+ * - FILE_ATTRIBUTE_READONLY in dwFlagsAndAttributes makes a new file read-only.
+ * A folder opened without FILE_FLAG_BACKUP_SEMANTICS fails with ERROR_ACCESS_DENIED. */
+HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
+                   LPSECURITY_ATTRIBUTES lpSecurityAttributes, DWORD dwCreationDisposition,
+                   DWORD dwFlagsAndAttributes, HANDLE hTemplateFile)
+{
+    (void)dwShareMode;
+    (void)lpSecurityAttributes;
+    if (!lpFileName || !*lpFileName || dwCreationDisposition < CREATE_NEW ||
+        dwCreationDisposition > TRUNCATE_EXISTING) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_HANDLE_VALUE;
+    }
+    bool read = (dwDesiredAccess & GENERIC_READ) != 0;
+    bool write = (dwDesiredAccess & GENERIC_WRITE) != 0;
+    int flags = O_CLOEXEC;
+    if (read && write)
+        flags |= O_RDWR;
+    else if (write)
+        flags |= O_WRONLY;
+    else if (read)
+        flags |= O_RDONLY;
+    else
+        flags |= O_PATH;
+    switch (dwCreationDisposition) {
+    case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
+    case CREATE_ALWAYS: flags |= O_CREAT | O_TRUNC; break;
+    case OPEN_ALWAYS: flags |= O_CREAT; break;
+    case TRUNCATE_EXISTING: flags |= O_TRUNC; break;
+    default: break;
+    }
+    if ((flags & (O_CREAT | O_TRUNC)) && !write) {
+        SetLastError(ERROR_INVALID_PARAMETER);   /* creating or truncating needs write access */
+        return INVALID_HANDLE_VALUE;
+    }
+
+    mode_t mode = 0666;
+    bool exactMode = false;
+    if (hTemplateFile && hTemplateFile != INVALID_HANDLE_VALUE) {
+        QvFile *t = FileOf(hTemplateFile);
+        struct stat st;
+        if (!t || fstat(t->fd, &st) != 0)
+            return INVALID_HANDLE_VALUE;
+        mode = st.st_mode & 07777;
+        exactMode = true;
+    }
+    if (dwFlagsAndAttributes & FILE_ATTRIBUTE_READONLY)
+        mode &= ~(mode_t)0222;
+
+    if (write) {
+        QvIgnoreFileSizeSignal();
+        if (QvFileCallFails(QV_FILE_CREATE, lpFileName))
+            return INVALID_HANDLE_VALUE;
+    }
+    bool existed = false;
+    if (dwCreationDisposition == OPEN_ALWAYS || dwCreationDisposition == CREATE_ALWAYS) {
+        struct stat st;
+        existed = stat(lpFileName, &st) == 0;
+    }
+    int fd = open(lpFileName, flags, mode);
+    if (fd < 0) {
+        int e = errno;
+        if (e == ENOENT)
+            QvSetMissingError(lpFileName);
+        else if (e == EEXIST)
+            SetLastError(ERROR_FILE_EXISTS);
+        else
+            QvSetErrno(e);
+        if (write)
+            QvFileCallFailed(QV_FILE_CREATE, GetLastError());
+        return INVALID_HANDLE_VALUE;
+    }
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && !(dwFlagsAndAttributes & FILE_FLAG_BACKUP_SEMANTICS)) {
+        close(fd);
+        SetLastError(ERROR_ACCESS_DENIED);
+        return INVALID_HANDLE_VALUE;
+    }
+    if (exactMode && (flags & O_EXCL))
+        fchmod(fd, mode);
+    QvFile *f = new QvFile{fd, write, lpFileName};
+    g_files.insert(f);
+    SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+    return static_cast<HANDLE>(f);
+}
+
+/* Windows' WriteFile, synchronous only (lpOverlapped must be NULL): all the bytes are
+ * written, or the call fails with the error (ERROR_DISK_FULL, ERROR_FILE_TOO_LARGE, ...),
+ * *lpNumberOfBytesWritten telling how many reached the file before it. */
+BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite,
+               LPDWORD lpNumberOfBytesWritten, LPOVERLAPPED lpOverlapped)
+{
+    if (lpNumberOfBytesWritten)
+        *lpNumberOfBytesWritten = 0;
+    QvFile *f = FileOf(hFile);
+    if (!f)
+        return FALSE;
+    if (lpOverlapped || (!lpBuffer && nNumberOfBytesToWrite)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!f->write) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (QvFileCallFails(QV_FILE_WRITE, f->path))
+        return FALSE;
+    const char *p = static_cast<const char *>(lpBuffer);
+    DWORD done = 0;
+    while (done < nNumberOfBytesToWrite) {
+        ssize_t n = write(f->fd, p + done, nNumberOfBytesToWrite - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            QvSetErrno(n == 0 ? ENOSPC : errno);
+            QvFileCallFailed(QV_FILE_WRITE, GetLastError());
+            if (lpNumberOfBytesWritten)
+                *lpNumberOfBytesWritten = done;
+            return FALSE;
+        }
+        done += (DWORD)n;
+    }
+    if (lpNumberOfBytesWritten)
+        *lpNumberOfBytesWritten = done;
+    return TRUE;
+}
+
+/* Windows' FlushFileBuffers: returns once the file's data and size are on the disk
+ * (fsync). */
+BOOL FlushFileBuffers(HANDLE hFile)
+{
+    QvFile *f = FileOf(hFile);
+    if (!f)
+        return FALSE;
+    if (QvFileCallFails(QV_FILE_FLUSH, f->path))
+        return FALSE;
+    if (fsync(f->fd) != 0) {
+        QvSetErrno(errno);
+        QvFileCallFailed(QV_FILE_FLUSH, GetLastError());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+/* Windows' CloseHandle for the handles CreateFileA gives.  A file opened for writing
+ * reports a failure the file system kept for the close (a network or quota error); the
+ * handle is gone either way.  Any other handle: ERROR_INVALID_HANDLE. */
+BOOL CloseHandle(HANDLE hObject)
+{
+    QvFile *f = FileOf(hObject);
+    if (!f)
+        return FALSE;
+    g_files.erase(f);
+    bool failed = f->write && QvFileCallFails(QV_FILE_CLOSE, f->path);
+    int r = close(f->fd);
+    if (!failed && r != 0 && f->write && errno != EINTR) {
+        QvSetErrno(errno);
+        QvFileCallFailed(QV_FILE_CLOSE, GetLastError());
+        failed = true;
+    }
+    delete f;
+    return failed ? FALSE : TRUE;
+}
+
+/* Windows' GetFinalPathNameByHandleA: the full path of the open file with every link
+ * resolved.  Returns its length; when cchFilePath is too small nothing is copied and the
+ * size needed (with the NUL) is returned; 0 with the error on failure.  Windows' result
+ * carries a "\\?\" prefix; ours is the plain absolute path. */
+DWORD GetFinalPathNameByHandleA(HANDLE hFile, LPSTR lpszFilePath, DWORD cchFilePath, DWORD dwFlags)
+{
+    (void)dwFlags;
+    QvFile *f = FileOf(hFile);
+    if (!f)
+        return 0;
+    std::string link = "/proc/self/fd/" + std::to_string(f->fd);
+    char buf[4096];
+    ssize_t n = readlink(link.c_str(), buf, sizeof buf - 1);
+    if (n <= 0 || buf[0] != '/') {
+        QvSetErrno(n < 0 ? errno : ENOENT);
+        return 0;
+    }
+    if (!lpszFilePath || cchFilePath < (DWORD)n + 1)
+        return (DWORD)n + 1;
+    memcpy(lpszFilePath, buf, (size_t)n);
+    lpszFilePath[n] = '\0';
+    return (DWORD)n;
+}
+
+/* Windows' LockFileEx, synchronous: a shared or (LOCKFILE_EXCLUSIVE_LOCK) exclusive lock;
+ * with LOCKFILE_FAIL_IMMEDIATELY a lock held elsewhere fails at once with
+ * ERROR_LOCK_VIOLATION, otherwise the call waits.  Ours locks the whole file, and two
+ * handles of one process exclude each other as two processes do.  The lock goes with the
+ * handle's close or the process's end. */
+BOOL LockFileEx(HANDLE hFile, DWORD dwFlags, DWORD dwReserved, DWORD nNumberOfBytesToLockLow,
+                DWORD nNumberOfBytesToLockHigh, LPOVERLAPPED lpOverlapped)
+{
+    (void)dwReserved;
+    (void)nNumberOfBytesToLockLow;
+    (void)nNumberOfBytesToLockHigh;
+    (void)lpOverlapped;
+    QvFile *f = FileOf(hFile);
+    if (!f)
+        return FALSE;
+    int op = (dwFlags & LOCKFILE_EXCLUSIVE_LOCK) ? LOCK_EX : LOCK_SH;
+    if (dwFlags & LOCKFILE_FAIL_IMMEDIATELY)
+        op |= LOCK_NB;
+    while (flock(f->fd, op) != 0) {
+        if (errno == EINTR)
+            continue;
+        SetLastError(errno == EWOULDBLOCK ? ERROR_LOCK_VIOLATION : QvErrorFromErrno(errno));
+        return FALSE;
+    }
+    return TRUE;
+}
+
+/* Windows' UnlockFileEx: gives up the handle's lock. */
+BOOL UnlockFileEx(HANDLE hFile, DWORD dwReserved, DWORD nNumberOfBytesToUnlockLow,
+                  DWORD nNumberOfBytesToUnlockHigh, LPOVERLAPPED lpOverlapped)
+{
+    (void)dwReserved;
+    (void)nNumberOfBytesToUnlockLow;
+    (void)nNumberOfBytesToUnlockHigh;
+    (void)lpOverlapped;
+    QvFile *f = FileOf(hFile);
+    if (!f)
+        return FALSE;
+    if (flock(f->fd, LOCK_UN) != 0) {
+        SetLastError(ERROR_NOT_LOCKED);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+/* Windows' CreateDirectoryA: makes one folder (its parent must exist: else
+ * ERROR_PATH_NOT_FOUND); an existing name fails with ERROR_ALREADY_EXISTS.  The folder
+ * gets the usual permissions (0777 less the umask); security attributes are not read. */
+BOOL CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES lpSecurityAttributes)
+{
+    (void)lpSecurityAttributes;
+    if (!lpPathName || !*lpPathName) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (mkdir(lpPathName, 0777) != 0) {
+        if (errno == ENOENT)
+            SetLastError(ERROR_PATH_NOT_FOUND);
+        else
+            QvSetErrno(errno);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+/* Windows' SHGetFolderPathA for CSIDL_LOCAL_APPDATA, the user's own application data on
+ * this machine (kept across restarts, never shared).  Here that is the state folder of the
+ * XDG base directories: $XDG_STATE_HOME when it is an absolute path, else
+ * $HOME/.local/state.  CSIDL_FLAG_CREATE makes it (private to the user, as the XDG rules
+ * ask) when it is missing.  pszPath receives at most MAX_PATH bytes.  Other folders:
+ * E_INVALIDARG. */
+HRESULT SHGetFolderPathA(HWND hwnd, int csidl, HANDLE hToken, DWORD dwFlags, LPSTR pszPath)
+{
+    (void)hwnd;
+    (void)hToken;
+    (void)dwFlags;
+    if (!pszPath)
+        return E_INVALIDARG;
+    pszPath[0] = '\0';
+    if ((csidl & ~CSIDL_FLAG_CREATE) != CSIDL_LOCAL_APPDATA)
+        return E_INVALIDARG;
+    std::string dir;
+    const char *state = getenv("XDG_STATE_HOME");
+    const char *home = getenv("HOME");
+    if (state && state[0] == '/')
+        dir = state;
+    else if (home && home[0] == '/')
+        dir = std::string(home) + "/.local/state";
+    else
+        return E_FAIL;
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    if (dir.size() + 1 > MAX_PATH)
+        return E_FAIL;
+    if (csidl & CSIDL_FLAG_CREATE) {
+        mode_t old = umask(CurrentUmask() | 077);
+        bool ok = MakeFolders(dir, 0700);
+        umask(old);
+        if (!ok)
+            return E_FAIL;
+    }
+    memcpy(pszPath, dir.c_str(), dir.size() + 1);
+    return S_OK;
+}
+
+DWORD GetCurrentProcessId(void)
+{
+    return (DWORD)getpid();
+}
