@@ -13,12 +13,6 @@
  * Save As: 1 saved, 0 not, which the save prompt reads through SendMessageA), else 0. */
 LRESULT OnMenuCommand(HWND hwnd, int id, int notifyCode);
 
-/* Grays the menu items (in the main menu hMenu and the card popup hPopup, either may be
- * NULL) of the commands whose dialogs the program does not have yet; IsUnbuiltCommand
- * tells whether id is one of them. */
-void GrayUnbuiltCommands(HMENU hMenu, HMENU hPopup);
-int IsUnbuiltCommand(int id);
-
 /* Flips *pFlag (1 becomes 0, any other value 1), sets or clears the check mark of menu
  * item id to match, and returns the new value. */
 int ToggleMenuFlag(HMENU hMenu, int id, int *pFlag);
