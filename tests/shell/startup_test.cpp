@@ -4,7 +4,6 @@
  * missing icon bitmap. */
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <cstring>
@@ -15,25 +14,13 @@
 #include "resource.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
+#include "support/rects.h"
 #include "support/temp_folder.h"
 #include "testing.h"
 
 namespace {
 
 std::string ShippedData() { return std::string(getenv("QV_SOURCE_DIR")) + "/data"; }
-
-bool SameRect(const RECT &r, LONG l, LONG t, LONG rt, LONG b)
-{
-    return r.left == l && r.top == t && r.right == rt && r.bottom == b;
-}
-
-std::string RectText(const RECT &r)
-{
-    char text[96];
-    snprintf(text, sizeof text, "(%ld,%ld)-(%ld,%ld)", (long)r.left, (long)r.top, (long)r.right,
-             (long)r.bottom);
-    return text;
-}
 
 class Startup : public ::testing::Test {
 protected:
