@@ -2,6 +2,7 @@
  * (a statistics view, or the cards a search found), written to "stats.tmp", copied to
  * "print.out" with the uniqueness marks made blanks, and sent to the clipboard, a text file
  * or the printer. */
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -24,8 +25,10 @@ void AppendSearchReport(std::string *out, HWND hDlg)
     int nRows = (int)SendMessageA(hList, LB_GETCOUNT, 0, 0);
     if (nRows < 0)
         nRows = 0;
+    char count[32];
+    snprintf(count, sizeof count, " (%d matches)\n", nRows);
     *out += title;
-    *out += " (" + std::to_string(nRows) + " matches)\n";
+    *out += count;
     *out += "search scope: ";
     static const struct {
         const int *pFlag;
