@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 #include "files_p.h"
@@ -24,14 +25,28 @@ static bool HaveDisplay(void)
     return false;
 }
 
+/* True when the arguments ask for a report on the standard output (--report VIEW or
+ * --report=VIEW before a "--"): the program then opens no window, display or not. */
+static bool AsksForReport(int argc, char **argv)
+{
+    for (int i = 1; i < argc; i++) {
+        if (strcmp(argv[i], "--") == 0)
+            return false;
+        if (strcmp(argv[i], "--report") == 0 || strncmp(argv[i], "--report=", 9) == 0)
+            return true;
+    }
+    return false;
+}
+
 int main(int argc, char **argv)
 {
-    /* Without a display the program still answers the options that need none (--help,
-     * --version): Qt runs on its offscreen platform, and GetSystemMetrics(SM_CMONITORS)
-     * tells the program there is no screen, so it says so instead of opening windows. */
+    /* Without a display, or for a report, the program still answers the options that need
+     * none (--help, --version, --report): Qt runs on its offscreen platform, and
+     * GetSystemMetrics(SM_CMONITORS) tells the program there is no screen, so it says so
+     * instead of opening windows, and a message box becomes a line on the standard error. */
     std::vector<char *> args(argv, argv + argc);
     static char platformOption[] = "-platform", offscreen[] = "offscreen";
-    if (!HaveDisplay()) {
+    if (!HaveDisplay() || AsksForReport(argc, argv)) {
         g_qvNoDisplay = true;
         args.insert(args.begin() + 1, {platformOption, offscreen});
     }

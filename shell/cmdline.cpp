@@ -11,6 +11,7 @@
 #include "shell/commands.h"
 #include "shell/datafolder.h"
 #include "shell/globals.h"
+#include "shell/reportrun.h"
 
 /* Splits pszCmdLine by the C run-time's rules (see cmdline.h). */
 std::vector<std::string> SplitCommandLine(const char *pszCmdLine)
@@ -62,14 +63,14 @@ std::vector<std::string> SplitCommandLine(const char *pszCmdLine)
 
 /* ---- the options ------------------------------------------------------------------- */
 
-enum CmdOptionId { OPT_BINDER, OPT_DATA, OPT_HELP, OPT_VERSION };
+enum CmdOptionId { OPT_BINDER, OPT_DATA, OPT_REPORT, OPT_RANGE, OPT_LISTING, OPT_HELP, OPT_VERSION };
 
 struct CmdOptionDef {
     const char *pszLong;    /* "--name" */
     const char *pszShort;   /* "-x", or NULL */
     const char *pszValue;   /* the value's name in the help text; NULL: takes no value */
     int id;                 /* CmdOptionId */
-    const char *pszHelp;    /* the help text's lines for it ("%s": the default data folder) */
+    const char *pszHelp;    /* the help text's lines for it ("%s": HelpArgument) */
 };
 
 /* Every option, in the order the help text lists them. */
@@ -77,9 +78,18 @@ static const CmdOptionDef g_aOptions[] = {
     { "--binder", NULL, "FILE", OPT_BINDER,
       "after start-up, read the binder quantities from FILE, as File > Open Binder does" },
     { "--data", NULL, "DIR", OPT_DATA,
-      "keep the card data, settings and price guide in the folder DIR instead of\n"
-      "your own data folder%s, which Quorvalin fills from the data\n"
-      "installed with it" },
+      "keep the card data, settings and price guide in the folder DIR instead of "
+      "your own data folder%s, which Quorvalin fills from the data installed with it" },
+    { "--report", NULL, "VIEW", OPT_REPORT,
+      "write the report of VIEW for DECKFILE to the standard output, as Send Stats to "
+      "(or Print Deck to, for the listing) would send it, and end; no window is opened. "
+      "VIEW is one of: %s" },
+    { "--range", NULL, "STYLE", OPT_RANGE,
+      "with --report: the ranges of a statistics view as STYLE instead of the saved "
+      "style: %s" },
+    { "--listing", NULL, "OPTIONS", OPT_LISTING,
+      "with --report listing: the print options instead of the saved ones, a list "
+      "joined by commas of those that are on (all others are off): %s" },
     { "--help", "-h", NULL, OPT_HELP, "print this help and end" },
     { "--version", NULL, NULL, OPT_VERSION, "print the version and end" },
 };
@@ -126,6 +136,23 @@ static int ApplyOption(CommandLine *pcl, const CmdOptionDef *o, const char *valu
         if (!TakePath(pcl->szDataDir, value))
             return CommandLineError(pcl, "the data folder's name is too long: %s", value);
         break;
+    case OPT_REPORT:
+        pcl->idReportView = FindReportView(value);
+        if (!pcl->idReportView)
+            return CommandLineError(pcl, "unknown report %s (see --help for the views)", value);
+        break;
+    case OPT_RANGE:
+        pcl->idReportRange = FindRangeStyle(value);
+        if (!pcl->idReportRange)
+            return CommandLineError(pcl, "unknown range style %s (see --help for the styles)", value);
+        break;
+    case OPT_LISTING: {
+        std::string bad;
+        if (!ParseListingOptions(value, &pcl->listing, &bad))
+            return CommandLineError(pcl, "unknown listing option %s (see --help for the options)", bad.c_str());
+        pcl->fListingGiven = 1;
+        break;
+    }
     case OPT_HELP:
         pcl->action = CMD_HELP;
         break;
@@ -134,6 +161,28 @@ static int ApplyOption(CommandLine *pcl, const CmdOptionDef *o, const char *valu
             pcl->action = CMD_VERSION;
         break;
     }
+    return pcl->action;
+}
+
+/* The report options together: --report needs a deck file and takes no binder, --range
+ * goes with a statistics view and --listing with the listing.  Help and version win over
+ * a report. */
+static int CheckReportOptions(CommandLine *pcl)
+{
+    bool fListing = pcl->idReportView == REPORT_LISTING;
+    if (pcl->action != CMD_RUN)
+        return pcl->action;
+    if (pcl->idReportRange && (!pcl->idReportView || fListing))
+        return CommandLineError(pcl, "%s goes with --report and a statistics view", "--range");
+    if (pcl->fListingGiven && !fListing)
+        return CommandLineError(pcl, "%s goes with --report listing", "--listing");
+    if (!pcl->idReportView)
+        return pcl->action;
+    if (!pcl->szDeckFile[0])
+        return CommandLineError(pcl, "%s needs a deck file to report on", "--report");
+    if (pcl->szBinderFile[0])
+        return CommandLineError(pcl, "%s does not go with --binder", "--report");
+    pcl->action = CMD_REPORT;
     return pcl->action;
 }
 
@@ -184,7 +233,7 @@ int ParseCommandLine(const char *pszCmdLine, CommandLine *pcl)
         if (ApplyOption(pcl, o, value.c_str()) == CMD_ERROR)
             return CMD_ERROR;
     }
-    return pcl->action;
+    return CheckReportOptions(pcl);
 }
 
 /* The help text (see cmdline.h): each option's lines indented after its name column. */
@@ -196,6 +245,7 @@ std::string CommandLineHelpText(const char *pszDefaultDataDir)
         "records a collection, shows deck statistics and keeps a price guide.\n"
         "\n"
         "With DECKFILE, that deck is opened after start-up, as File > Open does.\n"
+        "With --report, the report is written and the program ends without a window.\n"
         "\n"
         "Options:\n";
     const size_t column = 22;
@@ -212,15 +262,44 @@ std::string CommandLineHelpText(const char *pszDefaultDataDir)
             head += o.pszValue;
         }
         head.append(head.size() < column ? column - head.size() : 1, ' ');
-        std::string folder;
-        if (pszDefaultDataDir && *pszDefaultDataDir)
-            folder.append(" (").append(pszDefaultDataDir).append(")");
+        std::string arg;
+        switch (o.id) {
+        case OPT_DATA:
+            if (pszDefaultDataDir && *pszDefaultDataDir)
+                arg.append(" (").append(pszDefaultDataDir).append(")");
+            break;
+        case OPT_REPORT: arg = ReportOptionNames(OPT_NAMES_VIEWS); break;
+        case OPT_RANGE: arg = ReportOptionNames(OPT_NAMES_RANGES); break;
+        case OPT_LISTING: arg = ReportOptionNames(OPT_NAMES_LISTING); break;
+        }
         char text[1024];
-        snprintf(text, sizeof text, o.pszHelp, folder.c_str());
-        /* every further line of the text starts at the column */
-        std::string body = text;
-        for (size_t nl = body.find('\n'); nl != std::string::npos; nl = body.find('\n', nl + 1))
-            body.insert(nl + 1, std::string(column, ' '));
+        snprintf(text, sizeof text, o.pszHelp, arg.c_str());
+        /* the text's words filled into lines that end by the 80th column, every further
+         * line starting at the column */
+        std::string body, word;
+        size_t lineLength = 0;
+        for (const char *p = text;; p++) {
+            if (*p && *p != ' ' && *p != '\n') {
+                word += *p;
+                continue;
+            }
+            if (!word.empty()) {
+                if (lineLength > 0 && column + lineLength + 1 + word.size() > 80) {
+                    body += '\n';
+                    body.append(column, ' ');
+                    lineLength = 0;
+                }
+                if (lineLength > 0) {
+                    body += ' ';
+                    lineLength++;
+                }
+                body += word;
+                lineLength += word.size();
+                word.clear();
+            }
+            if (!*p)
+                break;
+        }
         out += head + body + "\n";
     }
     return out;
@@ -312,16 +391,27 @@ static void CommandLineReadFailure(HWND hwndMain, const char *pszWhat, const cha
     CommandLineFileMessage(hwndMain, pszWhat, pszPath, szWhy);
 }
 
-/* Opens the deck and reads the binder given on the command line (see cmdline.h).  A deck
- * made modified at start-up (a recovered one) is offered to be saved first, as File > Open
- * does; Cancel keeps it and skips the deck file. */
+int OpenCommandLineDeck(HWND hwndMain, const char *pszGiven)
+{
+    char szPath[DECK_PATH_MAX + 1];
+    if (!ResolveCommandLineFile(hwndMain, "deck file", pszGiven, szPath))
+        return 0;
+    /* a deck made modified at start-up (a recovered one) is offered to be saved first, as
+     * File > Open does; Cancel keeps it */
+    if (g_bDeckModified && AskSaveChanges(hwndMain, g_szDeckTitle) == IDCANCEL)
+        return 0;
+    if (OpenDeckFile(hwndMain, szPath))
+        return 1;
+    CommandLineReadFailure(hwndMain, "deck file", szPath);
+    return 0;
+}
+
+/* Opens the deck and reads the binder given on the command line (see cmdline.h). */
 void OpenCommandLineFiles(HWND hwndMain, const CommandLine *pcl)
 {
     char szPath[DECK_PATH_MAX + 1];
-    if (pcl->szDeckFile[0] && ResolveCommandLineFile(hwndMain, "deck file", pcl->szDeckFile, szPath) &&
-        (!g_bDeckModified || AskSaveChanges(hwndMain, g_szDeckTitle) != IDCANCEL) &&
-        !OpenDeckFile(hwndMain, szPath))
-        CommandLineReadFailure(hwndMain, "deck file", szPath);
+    if (pcl->szDeckFile[0])
+        OpenCommandLineDeck(hwndMain, pcl->szDeckFile);
     if (pcl->szBinderFile[0] && ResolveCommandLineFile(hwndMain, "binder file", pcl->szBinderFile, szPath) &&
         !OpenBinderFile(hwndMain, szPath))
         CommandLineReadFailure(hwndMain, "binder file", szPath);

@@ -1,7 +1,7 @@
 /* startup.cpp - WinMain and the start-up and shut-down order of the program: the command
  * line and the data folder, window classes, the card database behind the splash, icon
  * bitmaps, the three long-lived windows at their rectangles, the files given on the
- * command line, the message loop, release. */
+ * command line, the message loop, release; or the run that only writes a report. */
 #include "shell/startup.h"
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "shell/cmdline.h"
 #include "shell/datafolder.h"
 #include "shell/globals.h"
+#include "shell/reportrun.h"
 #include "shell/settings.h"
 
 /* Registers one of the program's two window classes: redrawn whole on a size change, the
@@ -174,7 +175,8 @@ int StartProgram(HINSTANCE hInstance, int nCmdShow, HWND *phwndMain)
 
     ReadIniFlag("View", "NoUnlimited", &g_fNoUnlimited);
 
-    HWND hwndSplash = CreateDialogParamA(hInstance, MAKEINTRESOURCEA(IDD_SPLASH), NULL, SplashDlgProc, 0);
+    HWND hwndSplash = g_fReportRun ? NULL
+                                   : CreateDialogParamA(hInstance, MAKEINTRESOURCEA(IDD_SPLASH), NULL, SplashDlgProc, 0);
     int status = LoadCardDatabase(hwndSplash);
     g_nDataStatus = status;
     LoadIconBitmaps(hInstance);
@@ -217,7 +219,8 @@ int StartProgram(HINSTANCE hInstance, int nCmdShow, HWND *phwndMain)
     UpdateWindow(g_hCardInfo);
     ShowWindow(hwndMain, nCmdShow);
     UpdateWindow(hwndMain);
-    OfferDeckRecovery(hwndMain);
+    if (!g_fReportRun)
+        OfferDeckRecovery(hwndMain);
     return status;
 }
 
@@ -263,6 +266,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     if (HandleCommandLineAction(&cl, &exitCode))
         return exitCode;
     PrepareDataFolder(cl.szDataDir);
+    if (cl.action == CMD_REPORT)
+        return RunReport(hInstance, &cl);
 
     HWND hwndMain;
     int status = StartProgram(hInstance, nCmdShow, &hwndMain);

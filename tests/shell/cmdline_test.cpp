@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "layer_p.h"
+#include "resource.h"
 #include "shell/cmdline.h"
 #include "shell/datafolder.h"
 #include "support/temp_folder.h"
@@ -67,6 +68,47 @@ TEST_P(ParseCommandLineCases, Understood)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineCases, ::testing::ValuesIn(kParseCases),
                          [](const ::testing::TestParamInfo<ParseCase> &i) { return std::string(i.param.name); });
+
+/* The report options: the view, range style and listing options as understood, and the
+ * combinations that cannot work. */
+TEST(CommandLine, ReportOptions)
+{
+    CommandLine cl;
+    EXPECT_EQ(ParseCommandLine("--report summary mine.deck", &cl), CMD_REPORT);
+    EXPECT_EQ(cl.idReportView, IDM_STATS_DECKSUMMARY);
+    EXPECT_EQ(cl.idReportRange, 0);
+    EXPECT_STREQ(cl.szDeckFile, "mine.deck");
+    EXPECT_EQ(ParseCommandLine("--range=low-high --report=destiny mine.deck", &cl), CMD_REPORT);
+    EXPECT_EQ(cl.idReportView, IDM_STATS_DESTINY);
+    EXPECT_EQ(cl.idReportRange, IDM_RANGE_LOWHIGH);
+    EXPECT_EQ(ParseCommandLine("--report listing --listing by-type,qty-first,notes mine.deck", &cl), CMD_REPORT);
+    EXPECT_EQ(cl.idReportView, REPORT_LISTING);
+    EXPECT_EQ(cl.fListingGiven, 1);
+    EXPECT_EQ(cl.listing.fSepType + cl.listing.fNotes, 2);
+    EXPECT_EQ(cl.listing.fCardQty + cl.listing.fHeader + cl.listing.fLegend + cl.listing.fFieldType, 0);
+    EXPECT_EQ(ParseCommandLine("--version --report summary", &cl), CMD_VERSION);
+
+    const struct { const char *line, *error; } errors[] = {
+        {"--report totals mine.deck", "unknown report totals"},
+        {"--report summary", "--report needs a deck file"},
+        {"--report summary --binder b.deck mine.deck", "--report does not go with --binder"},
+        {"--range med mine.deck", "--range goes with --report and a statistics view"},
+        {"--report listing --range med mine.deck", "--range goes with"},
+        {"--report summary --range wide mine.deck", "unknown range style wide"},
+        {"--report summary --listing notes mine.deck", "--listing goes with --report listing"},
+        {"--report listing --listing notes,,legend mine.deck", "unknown listing option \"\""},
+        {"--report listing --listing notes,qty mine.deck", "unknown listing option qty "},
+    };
+    for (const auto &e : errors) {
+        EXPECT_EQ(ParseCommandLine(e.line, &cl), CMD_ERROR) << e.line;
+        EXPECT_NE(std::string(cl.szError).find(e.error), std::string::npos) << e.line << ": " << cl.szError;
+    }
+    /* the help names every view, style and option the parser takes */
+    std::string help = CommandLineHelpText("");
+    for (const char *name : {"detail, summary, destiny", "weapons, listing", "low-med-high, low-high, med",
+                             "qty-first", "by-rarity", "header, none"})
+        EXPECT_NE(help.find(name), std::string::npos) << name;
+}
 
 TEST(CommandLine, TooLongAPathIsAnError)
 {
