@@ -4,7 +4,7 @@
 # known to the MIME database, the icon at each size it is installed for, and the installed
 # program itself: its command line, and on a display of its own with a fresh home folder,
 # filling the user's data folder by itself, opening a deck given on the command line and
-# saying so when the deck does not exist.
+# saying so when the deck does not exist, and writing a report with no display.
 #   scripts/install-check.sh <build dir>
 # Needs desktop-file-validate, appstreamcli, update-mime-database, Xvfb and xdotool
 # (scripts/deps.sh with QV_WITH_INSTALL=1 installs them).
@@ -110,6 +110,12 @@ done
 [ -f "$userdata/TARVO Cards.qv" ] || fail "no card data was built in the user's data folder"
 stop_program
 ok "a new user's data folder filled by the program; the deck given on the command line opened"
+
+# a report of that deck, with no display at all
+out="$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home1" \
+       "$prog" --report summary "decks/my deck.deck" 2>"$work/err")" || fail "--report ended with status $?: $(cat "$work/err")"
+[ "$(head -n1 <<<"$out")" = $'Deck Summary\r' ] || fail "--report summary printed: $out"
+ok "the installed program writes a report without a display"
 
 # a deck that does not exist: a message names it, and the program runs on
 start_program "$work/home2" "decks/missing.deck"
