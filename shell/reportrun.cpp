@@ -37,19 +37,27 @@ static const NamedId kRanges[] = {
     {"med", IDM_RANGE_MED},
 };
 
-/* The listing options, in the order of the Print Deck To dialog, by the field they set. */
+/* The listing options, in the order of the Print Deck To dialog: the field of
+ * ListingOptions each sets and the print option that field stands for. */
 struct ListingName {
     const char *pszName;
     int ListingOptions::*pField;
+    int *pOption;
 };
 static const ListingName kListing[] = {
-    {"qty-first", nullptr},   /* "Qty Card": fCardQty off */
-    {"side", &ListingOptions::fFieldSide},   {"set", &ListingOptions::fFieldSet},
-    {"rarity", &ListingOptions::fFieldRarity}, {"type", &ListingOptions::fFieldType},
-    {"by-side", &ListingOptions::fSepSide},  {"by-set", &ListingOptions::fSepSet},
-    {"by-rarity", &ListingOptions::fSepRarity}, {"by-type", &ListingOptions::fSepType},
-    {"notes", &ListingOptions::fNotes},      {"legend", &ListingOptions::fLegend},
-    {"header", &ListingOptions::fHeader},    {"none", nullptr},
+    {"qty-first", nullptr, nullptr},   /* "Qty Card": fCardQty off */
+    {"side", &ListingOptions::fFieldSide, &g_fFieldSide},
+    {"set", &ListingOptions::fFieldSet, &g_fFieldSet},
+    {"rarity", &ListingOptions::fFieldRarity, &g_fFieldRarity},
+    {"type", &ListingOptions::fFieldType, &g_fFieldType},
+    {"by-side", &ListingOptions::fSepSide, &g_fSepSide},
+    {"by-set", &ListingOptions::fSepSet, &g_fSepSet},
+    {"by-rarity", &ListingOptions::fSepRarity, &g_fSepRarity},
+    {"by-type", &ListingOptions::fSepType, &g_fSepType},
+    {"notes", &ListingOptions::fNotes, &g_fPrintNotes},
+    {"legend", &ListingOptions::fLegend, &g_fPrintLegend},
+    {"header", &ListingOptions::fHeader, &g_fPrintHeader},
+    {"none", nullptr, nullptr},
 };
 
 template <size_t N>
@@ -117,17 +125,9 @@ std::string ReportOptionNames(int list)
 static void UseListingOptions(const ListingOptions *p)
 {
     g_fPrintCardQty = p->fCardQty;
-    g_fPrintHeader = p->fHeader;
-    g_fPrintNotes = p->fNotes;
-    g_fPrintLegend = p->fLegend;
-    g_fFieldSide = p->fFieldSide;
-    g_fFieldSet = p->fFieldSet;
-    g_fFieldRarity = p->fFieldRarity;
-    g_fFieldType = p->fFieldType;
-    g_fSepSide = p->fSepSide;
-    g_fSepSet = p->fSepSet;
-    g_fSepRarity = p->fSepRarity;
-    g_fSepType = p->fSepType;
+    for (const ListingName &n : kListing)
+        if (n.pField)
+            *n.pOption = p->*(n.pField);
 }
 
 /* The started program's part of the run: the deck, the options, the report.  Returns the

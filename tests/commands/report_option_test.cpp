@@ -4,10 +4,12 @@
  * its messages and exit statuses for a deck, view or data folder that cannot be used. */
 #include "commands_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <regex>
 #include <sys/wait.h>
+#include <vector>
 
 #include "analysis/deckinfo.h"
 #include "decks/deckfiles.h"
@@ -108,22 +110,48 @@ TEST_F(ReportOption, TheListingIsWhatPrintDeckSends)
     EXPECT_EQ(WithoutDate(r.out), WithoutDate(expected));
     EXPECT_NE(expected.find("Golf Cruiser  x3\r\n"), std::string::npos) << expected;
 
-    /* options given on the command line, the same ticked in the dialog */
-    QvSetDialogHook([](HWND hDlg, int templateId) {
-        if (templateId != IDD_PRINTDECK)
-            return;
-        CheckRadioButton(hDlg, IDC_PRINT_QTYCARD, IDC_PRINT_CARDQTY, IDC_PRINT_QTYCARD);
-        for (int id : {IDC_PRINT_FIELD_SET, IDC_PRINT_SEP_TYPE, IDC_PRINT_NOTES, IDC_PRINT_LEGEND})
-            SendDlgItemMessageA(hDlg, id, BM_CLICK, 0, 0);
-        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    });
-    Command(IDM_FILE_PRINTDECK);
-    QvSetDialogHook({});
-    expected = QvClipboardText();
-    ASSERT_NE(expected.find("my notes"), std::string::npos) << expected;
-    r = Program("--report listing --listing header,qty-first,set,by-type,notes,legend 'my deck.deck'");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(WithoutDate(r.out), WithoutDate(expected));
+    /* options given on the command line, the same and only those ticked in the dialog:
+     * two sets that together name each option once */
+    static const int kBoxes[] = {IDC_PRINT_HEADER,     IDC_PRINT_NOTES,      IDC_PRINT_LEGEND,
+                                 IDC_PRINT_FIELD_SIDE, IDC_PRINT_FIELD_SET,  IDC_PRINT_FIELD_RARITY,
+                                 IDC_PRINT_FIELD_TYPE, IDC_PRINT_SEP_SIDE,   IDC_PRINT_SEP_SET,
+                                 IDC_PRINT_SEP_RARITY, IDC_PRINT_SEP_TYPE};
+    const struct {
+        const char *names;
+        std::vector<int> boxes;
+        bool fQtyFirst;
+    } choices[] = {
+        {"header,qty-first,set,by-type,notes,legend",
+         {IDC_PRINT_HEADER, IDC_PRINT_FIELD_SET, IDC_PRINT_SEP_TYPE, IDC_PRINT_NOTES, IDC_PRINT_LEGEND}, true},
+        {"side,rarity,type,by-side,by-set,by-rarity",
+         {IDC_PRINT_FIELD_SIDE, IDC_PRINT_FIELD_RARITY, IDC_PRINT_FIELD_TYPE, IDC_PRINT_SEP_SIDE, IDC_PRINT_SEP_SET,
+          IDC_PRINT_SEP_RARITY},
+         false},
+    };
+    for (const auto &c : choices) {
+        QvSetDialogHook([&c](HWND hDlg, int templateId) {
+            if (templateId != IDD_PRINTDECK)
+                return;
+            CheckRadioButton(hDlg, IDC_PRINT_QTYCARD, IDC_PRINT_CARDQTY,
+                             c.fQtyFirst ? IDC_PRINT_QTYCARD : IDC_PRINT_CARDQTY);
+            for (int id : kBoxes) {
+                bool on = std::find(c.boxes.begin(), c.boxes.end(), id) != c.boxes.end();
+                CheckDlgButton(hDlg, id, on ? BST_CHECKED : BST_UNCHECKED);
+            }
+            SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        Command(IDM_FILE_PRINTDECK);
+        QvSetDialogHook({});
+        expected = QvClipboardText();
+        r = Program(std::string("--report listing --listing ") + c.names + " 'my deck.deck'");
+        EXPECT_EQ(r.status, 0) << r.err;
+        if (c.fQtyFirst)
+            EXPECT_NE(expected.find("my notes"), std::string::npos) << expected;
+        else
+            EXPECT_EQ(expected.find("my notes"), std::string::npos) << expected;
+        EXPECT_EQ(c.fQtyFirst ? WithoutDate(r.out) : r.out, c.fQtyFirst ? WithoutDate(expected) : expected)
+            << c.names;
+    }
 
     /* no option at all: not even the header */
     r = Program("--report listing --listing none 'my deck.deck'");
