@@ -231,7 +231,7 @@ static TextDestination ListingDestination(void)
     }
 }
 
-int WriteDeckListing(HWND hwndMain)
+std::string DeckListingBytes(void)
 {
     SYSTEMTIME st;
     GetLocalTime(&st);
@@ -239,11 +239,16 @@ int WriteDeckListing(HWND hwndMain)
     FormatListingDate(&st, szDate);
     std::string listing;
     AppendDeckListing(&listing, szDate);
+    return TextModeBytes(listing);
+}
 
+int WriteDeckListing(HWND hwndMain)
+{
+    std::string bytes = DeckListingBytes();
     char szOut[MAX_PATH + 32];
     if (!JoinPath(szOut, sizeof szOut, g_szAppDir, PRINT_FILE_NAME))
         return 0;
-    if (!WriteTextFile(szOut, listing)) {
+    if (!WriteFileBytes(szOut, bytes)) {
         ShowFileError(hwndMain, "Could not write file %s!", szOut, GetLastError());
         return 0;
     }

@@ -27,6 +27,10 @@ int SendStatsReport(HWND hDlg, int idCommand);
 void AppendViewReport(std::string *out, int idView);
 void AppendSearchReport(std::string *out, HWND hDlg);
 
+/* The bytes Send Stats to sends for view idView, as "print.out" holds them: the report in
+ * text mode (CR LF) with every uniqueness mark made a blank. */
+std::string ViewReportBytes(int idView);
+
 /* Copies the bytes of text into out with every uniqueness mark (0xB7, 0xD7) made a blank. */
 void BlankUniquenessMarks(std::string *text);
 
@@ -45,6 +49,9 @@ int WriteDeckListing(HWND hwndMain);
 
 /* The listing's text with LF line ends; the header carries the date text pszDate. */
 void AppendDeckListing(std::string *out, const char *pszDate);
+/* The bytes Print Deck to sends, as "print.out" holds them: the listing dated now
+ * (FormatListingDate of the local time), in text mode (CR LF). */
+std::string DeckListingBytes(void);
 
 /* The listing's date: "Www Mmm dd hh:mm:ss yyyy" (24 characters, English names) into out,
  * which holds 25 bytes. */

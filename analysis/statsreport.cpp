@@ -61,6 +61,15 @@ void BlankUniquenessMarks(std::string *text)
             c = ' ';
 }
 
+std::string ViewReportBytes(int idView)
+{
+    std::string report;
+    AppendViewReport(&report, idView);
+    std::string bytes = TextModeBytes(report);
+    BlankUniquenessMarks(&bytes);
+    return bytes;
+}
+
 /* The destination of a Send Stats to command. */
 static TextDestination ReportDestination(int idCommand)
 {

@@ -46,7 +46,7 @@ int WriteFileBytes(const char *path, const std::string &bytes)
     return SafeSaveFile(path, bytes.data(), bytes.size(), NULL);
 }
 
-int WriteTextFile(const char *path, const std::string &text)
+std::string TextModeBytes(const std::string &text)
 {
     std::string bytes;
     bytes.reserve(text.size() + text.size() / 16 + 1);
@@ -55,7 +55,12 @@ int WriteTextFile(const char *path, const std::string &text)
             bytes.push_back('\r');
         bytes.push_back(c);
     }
-    return WriteFileBytes(path, bytes);
+    return bytes;
+}
+
+int WriteTextFile(const char *path, const std::string &text)
+{
+    return WriteFileBytes(path, TextModeBytes(text));
 }
 
 std::string TextModeRead(const std::string &bytes)

@@ -58,6 +58,8 @@ int ReadFileBytes(const char *path, std::string *bytes);
 int WriteFileBytes(const char *path, const std::string &bytes);
 /* Writes text (LF line ends) as a text file: each LF becomes CR LF.  1 or 0 as above. */
 int WriteTextFile(const char *path, const std::string &text);
+/* The bytes a text-mode writer stores for text: each LF becomes CR LF. */
+std::string TextModeBytes(const std::string &text);
 /* Text as a text-mode reader gets it: every CR LF pair becomes LF. */
 std::string TextModeRead(const std::string &bytes);
 

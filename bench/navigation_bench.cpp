@@ -22,6 +22,7 @@
 #include "carddb/textsearch.h"
 #include "decks/navigation.h"
 #include "resource.h"
+#include "shell/datafolder.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
 #include "synthgen.h"
@@ -138,8 +139,8 @@ void BM_TestDraw(benchmark::State &state)
 }
 BENCHMARK(BM_TestDraw)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-/* Writes the synthetic card set into a fresh folder, makes it the current directory and
- * starts the program there, as a user starting it in that folder. */
+/* Writes the synthetic card set into a fresh folder, makes it the current directory and the
+ * data folder, and starts the program there, as a user starting it with --data. */
 bool StartOnSyntheticCards(void)
 {
     s_dataDir = fs::temp_directory_path() / ("qv_bench_navigation_" + std::to_string(getpid()));
@@ -147,6 +148,7 @@ bool StartOnSyntheticCards(void)
     fs::create_directories(s_dataDir);
     WriteSyntheticSpoilers(s_dataDir.string(), 200, 500, 4321u);
     fs::current_path(s_dataDir);
+    SetDataFolder(s_dataDir.string().c_str());
     int status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &s_hwndMain);
     QvPumpMessages();
     if (status > 5 || !s_hwndMain || !g_hDeckInfo) {

@@ -71,11 +71,21 @@ void ShowOpenedDeck(HWND hwndMain)
     UpdateCardInfo(hwndMain);
 }
 
-/* File > Open.  After the save prompt (Cancel ends it) the chosen deck file is read; a file
- * that cannot be read is reported and leaves the deck untitled with its quantities.  The
- * deck is then unmodified.  Cancelling the dialog leaves the deck, its title and its
- * modified flag as they were, so unsaved changes are still asked about later; so does a
- * file that is not a deck file, which is reported. */
+/* Tells why the deck or binder file titled title was not read, from the last error:
+ * not a deck file, or a file that could not be read. */
+static void ShowUnreadFile(HWND hwndMain, const char *title)
+{
+    if (GetLastError() == ERROR_BAD_FORMAT)
+        ShowFileMessage(hwndMain, "File %s is not a deck file!", title);
+    else
+        ShowFileMessage(hwndMain, "Could not read file %s!", title);
+}
+
+/* File > Open.  After the save prompt (Cancel ends it) the chosen deck file is read
+ * (OpenDeckFile); a file that cannot be read is reported and leaves the deck untitled with
+ * its quantities.  The deck is then unmodified.  Cancelling the dialog leaves the deck, its
+ * title and its modified flag as they were, so unsaved changes are still asked about later;
+ * so does a file that is not a deck file, which is reported. */
 void OpenDeck(HWND hwndMain)
 {
     if (g_bDeckModified && AskSaveChanges(hwndMain, g_szDeckTitle) == IDCANCEL)
@@ -86,49 +96,84 @@ void OpenDeck(HWND hwndMain)
     strcpy(title, g_szDeckTitle);
     if (!ChooseDeckToOpen(hwndMain, path, title))
         return;
-
-    HCURSOR hcurPrev = BeginWaitCursor();
-    FinishPainting(hwndMain);
-    if (ReadDeckFile(hwndMain, path)) {
-        strcpy(g_szDeckPath, path);
-        strcpy(g_szDeckTitle, title);
-        ShowOpenedDeck(hwndMain);
-    } else if (GetLastError() == ERROR_BAD_FORMAT) {
-        /* not a deck: the current deck stays as it was, with its file and its changes */
-        EndWaitCursor(hcurPrev);
-        ShowFileMessage(hwndMain, "File %s is not a deck file!", title);
-        return;
-    } else {
-        strcpy(g_szDeckPath, path);
-        strcpy(g_szDeckTitle, title);
-        ShowFileMessage(hwndMain, "Could not read file %s!", g_szDeckTitle);
-        g_szDeckPath[0] = '\0';
-        g_szDeckTitle[0] = '\0';
-    }
-    EndWaitCursor(hcurPrev);
-    SetDeckTitle(hwndMain, g_szDeckTitle);
-    g_bDeckModified = 0;
+    if (!OpenDeckFile(hwndMain, path))
+        ShowUnreadFile(hwndMain, title);
 }
 
 /* File > Open Binder: reads the chosen file into the binder quantities and shows their
- * column; the deck's file, title and modified flag stay as they are. */
+ * column (OpenBinderFile); the deck's file, title and modified flag stay as they are. */
 void OpenBinder(HWND hwndMain)
 {
     if (!ChooseDeckToOpen(hwndMain, g_szBinderPath, g_szBinderTitle))
         return;
+    if (!OpenBinderFile(hwndMain, g_szBinderPath))
+        ShowUnreadFile(hwndMain, g_szBinderTitle);
+}
+
+/* Reads deck file path (a full path) as File > Open does once its dialog has chosen it:
+ * the wait cursor while pending painting is done and the file is read, then the windows
+ * brought up to date; a file that cannot be read leaves the deck untitled with its
+ * quantities; either way the deck is then unmodified.  A file that is not a deck file
+ * changes nothing.  No save prompt, no message; the last error tells the caller why a file
+ * was not read (see deckfiles.h). */
+int OpenDeckFile(HWND hwndMain, const char *path)
+{
+    char title[DECK_TITLE_MAX + 1];
+    if (strlen(path) > DECK_PATH_MAX || GetFileTitleA(path, title, sizeof title) != 0) {
+        SetLastError(ERROR_INVALID_NAME);
+        return 0;
+    }
     HCURSOR hcurPrev = BeginWaitCursor();
     FinishPainting(hwndMain);
-    if (ReadBinderFile(g_szBinderPath)) {
+    int fRead = ReadDeckFile(hwndMain, path);
+    DWORD dwError = fRead ? ERROR_SUCCESS : GetLastError();
+    if (fRead) {
+        strcpy(g_szDeckPath, path);
+        strcpy(g_szDeckTitle, title);
+        RememberDeckFolder(path);
+        ShowOpenedDeck(hwndMain);
+    } else if (dwError != ERROR_BAD_FORMAT) {
+        g_szDeckPath[0] = '\0';
+        g_szDeckTitle[0] = '\0';
+    }
+    EndWaitCursor(hcurPrev);
+    /* not a deck: the current deck stays as it was, with its file and its changes */
+    if (dwError != ERROR_BAD_FORMAT) {
+        SetDeckTitle(hwndMain, g_szDeckTitle);
+        g_bDeckModified = 0;
+    }
+    SetLastError(dwError);
+    return fRead;
+}
+
+/* Reads binder file path as Open Binder does once its dialog has chosen it: the binder
+ * quantities and their column; no message, the last error tells why a file was not read
+ * (see deckfiles.h). */
+int OpenBinderFile(HWND hwndMain, const char *path)
+{
+    char title[DECK_TITLE_MAX + 1];
+    if (strlen(path) > DECK_PATH_MAX || GetFileTitleA(path, title, sizeof title) != 0) {
+        SetLastError(ERROR_INVALID_NAME);
+        return 0;
+    }
+    HCURSOR hcurPrev = BeginWaitCursor();
+    FinishPainting(hwndMain);
+    int fRead = ReadBinderFile(path);
+    DWORD dwError = fRead ? ERROR_SUCCESS : GetLastError();
+    if (fRead) {
+        if (path != g_szBinderPath) {   /* Open Binder's dialog chose into it already */
+            strcpy(g_szBinderPath, path);
+            strcpy(g_szBinderTitle, title);
+        }
+        RememberDeckFolder(path);
         g_fShowBinderQty = 1;
         HMENU hMenu = GetMenu(hwndMain) ? GetMenu(hwndMain) : g_hMenu;
         CheckMenuItem(hMenu, IDM_VIEW_BINDERQTY, MF_BYCOMMAND | MF_CHECKED);
         InvalidateRect(hwndMain, NULL, TRUE);
-    } else if (GetLastError() == ERROR_BAD_FORMAT) {
-        ShowFileMessage(hwndMain, "File %s is not a deck file!", g_szBinderTitle);
-    } else {
-        ShowFileMessage(hwndMain, "Could not read file %s!", g_szBinderTitle);
     }
     EndWaitCursor(hcurPrev);
+    SetLastError(dwError);
+    return fRead;
 }
 
 /* Writes the deck to its file and settles the modified flag; reports a failed write.

@@ -13,6 +13,9 @@ extern char g_szDeckTitle[DECK_TITLE_MAX + 1];
 extern char g_szBinderPath[DECK_PATH_MAX + 1];
 extern char g_szBinderTitle[DECK_TITLE_MAX + 1];
 extern OPENFILENAMEA g_ofnDeck;
+/* The folder of the last deck or binder file opened or saved, where the deck file dialogs
+ * start; kept in the settings file; empty until one was. */
+extern char g_szDeckFolder[DECK_PATH_MAX + 1];
 
 /* Sets the main window caption to "Quorvalin 3.5 - <title>", "(untitled)" for an empty title. */
 void SetDeckTitle(HWND hwndMain, LPCSTR title);
@@ -20,7 +23,12 @@ void SetDeckTitle(HWND hwndMain, LPCSTR title);
  * the main window; when the save does not succeed the answer becomes IDCANCEL, so the
  * caller keeps the deck.  Returns IDYES, IDNO or IDCANCEL. */
 int AskSaveChanges(HWND hwndMain, LPCSTR title);
-/* Fills g_ofnDeck once, at main window creation. */
+/* Fills g_ofnDeck once, at main window creation (after the settings were read): the
+ * dialogs start in g_szDeckFolder, or in the user's documents folder while it is empty or
+ * no longer a folder. */
 void InitDeckFileDialog(HWND hwndMain);
+/* Makes the folder of the file pszPath (a full path) the one the deck file dialogs start
+ * in, and g_szDeckFolder. */
+void RememberDeckFolder(const char *pszPath);
 
 #endif /* QV_DECKS_DECKFILE_STATE_H */

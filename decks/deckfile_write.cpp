@@ -115,6 +115,7 @@ static int ChooseDeckFile(HWND hwndMain, char *path, char *title, int fSave)
         return 0;
     FixDeckExtension(path, DECK_PATH_MAX + 1);
     FixDeckExtension(title, DECK_TITLE_MAX + 1);
+    RememberDeckFolder(path);
     return 1;
 }
 

@@ -64,6 +64,18 @@ int OnFileCommand(HWND hwndMain, int id, LRESULT *pResult);
  * Deck Information, the list and the Card Information window. */
 void ShowOpenedDeck(HWND hwndMain);
 
+/* A file chosen by a dialog or given on the command line, read as File > Open and Open
+ * Binder read it (no save prompt, no message: the caller tells the user).  path is a full
+ * path.  OpenDeckFile: on success the file is the deck's file and title and the windows
+ * are brought up to date; a file that cannot be read leaves the deck untitled with its
+ * quantities; either way the deck is then unmodified; a file that is not a deck file
+ * (ERROR_BAD_FORMAT) changes nothing.  OpenBinderFile: the binder quantities and their
+ * column, the deck is not touched.  Both remember the file's folder for the deck file
+ * dialogs.  Return 1 when the file was read, 0 when not, with the reason in the last error
+ * (ERROR_BAD_FORMAT: not a deck file; ERROR_INVALID_NAME: a name too long). */
+int OpenDeckFile(HWND hwndMain, const char *path);
+int OpenBinderFile(HWND hwndMain, const char *path);
+
 /* The single commands, for the dispatcher and tests. */
 void NewDeck(HWND hwndMain, int id);
 void OpenDeck(HWND hwndMain);

@@ -1,7 +1,7 @@
 /* fileio.cpp - file handles: CreateFileA, WriteFile, FlushFileBuffers, CloseHandle,
- * GetFinalPathNameByHandleA, LockFileEx and UnlockFileEx; folders: CreateDirectoryA and
- * SHGetFolderPathA; GetCurrentProcessId.  Every call that changes the disk passes the test
- * hooks of filehooks.cpp.
+ * GetFinalPathNameByHandleA, LockFileEx and UnlockFileEx; folders: CreateDirectoryA (the
+ * shell's special folders are in shfolders.cpp); GetCurrentProcessId.  Every call that
+ * changes the disk passes the test hooks of filehooks.cpp.
  *
  * Where ours differs from Windows: the share mode is not enforced (Linux has no mandatory
  * sharing), a lock covers the whole file whatever range is asked for, and security
@@ -41,26 +41,6 @@ QvFile *FileOf(HANDLE h)
         return nullptr;
     }
     return f;
-}
-
-/* The umask, without changing it for long. */
-mode_t CurrentUmask(void)
-{
-    mode_t m = umask(0);
-    umask(m);
-    return m;
-}
-
-/* mkdir -p with the given mode for the folders it makes. */
-bool MakeFolders(const std::string &path, mode_t mode)
-{
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0)
-        return S_ISDIR(st.st_mode);
-    size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash), mode))
-        return false;
-    return mkdir(path.c_str(), mode) == 0 || errno == EEXIST;
 }
 
 } // namespace
@@ -333,46 +313,6 @@ BOOL CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES lpSecurityAttribu
         return FALSE;
     }
     return TRUE;
-}
-
-/* Windows' SHGetFolderPathA for CSIDL_LOCAL_APPDATA, the user's own application data on
- * this machine (kept across restarts, never shared).  Here that is the state folder of the
- * XDG base directories: $XDG_STATE_HOME when it is an absolute path, else
- * $HOME/.local/state.  CSIDL_FLAG_CREATE makes it (private to the user, as the XDG rules
- * ask) when it is missing.  pszPath receives at most MAX_PATH bytes.  Other folders:
- * E_INVALIDARG. */
-HRESULT SHGetFolderPathA(HWND hwnd, int csidl, HANDLE hToken, DWORD dwFlags, LPSTR pszPath)
-{
-    (void)hwnd;
-    (void)hToken;
-    (void)dwFlags;
-    if (!pszPath)
-        return E_INVALIDARG;
-    pszPath[0] = '\0';
-    if ((csidl & ~CSIDL_FLAG_CREATE) != CSIDL_LOCAL_APPDATA)
-        return E_INVALIDARG;
-    std::string dir;
-    const char *state = getenv("XDG_STATE_HOME");
-    const char *home = getenv("HOME");
-    if (state && state[0] == '/')
-        dir = state;
-    else if (home && home[0] == '/')
-        dir = std::string(home) + "/.local/state";
-    else
-        return E_FAIL;
-    while (dir.size() > 1 && dir.back() == '/')
-        dir.pop_back();
-    if (dir.size() + 1 > MAX_PATH)
-        return E_FAIL;
-    if (csidl & CSIDL_FLAG_CREATE) {
-        mode_t old = umask(CurrentUmask() | 077);
-        bool ok = MakeFolders(dir, 0700);
-        umask(old);
-        if (!ok)
-            return E_FAIL;
-    }
-    memcpy(pszPath, dir.c_str(), dir.size() + 1);
-    return S_OK;
 }
 
 DWORD GetCurrentProcessId(void)

@@ -1,11 +1,13 @@
 /* msgbox.cpp - MessageBoxA: a modal box with the buttons and icon of its type, answering
  * IDOK, IDCANCEL, IDYES, IDNO, ...  Every call is logged for tests; scripted answers are
- * used first; headless with no script the default button answers at once. */
+ * used first; headless with no script the default button answers at once; with no display
+ * the box is a line on the standard error. */
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <QPushButton>
 #include <QMessageBox>
+#include <cstdio>
 #include "layer_p.h"
 
 static std::deque<int> g_answers;
@@ -57,6 +59,14 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
         int a = g_answers.front();
         g_answers.pop_front();
         return a;
+    }
+    if (g_qvNoDisplay && !g_qvHeadless) {
+        /* nobody could see or answer a box: its caption and text go to the standard error,
+         * and the default button answers */
+        QByteArray shown = QvFromAnsiDisplay((call.caption + ": " + call.text).c_str()).toLocal8Bit();
+        fprintf(stderr, "%s\n", shown.constData());
+        fflush(stderr);
+        return DefaultAnswer(type);
     }
     if (g_qvHeadless)
         return DefaultAnswer(type);

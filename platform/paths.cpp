@@ -1,6 +1,9 @@
-/* paths.cpp - JoinPath: a folder and a file name joined with the system's separator. */
+/* paths.cpp - JoinPath: a folder and a file name joined with the system's separator;
+ * GetInstalledDataFolder: the installed data beside the program file. */
 #include <cstring>
+#include <string>
 #include "paths.h"
+#include "testing.h"
 #include "win32.h"
 
 /* Writes dir + separator + name into out.  A dir that already ends in the separator gets no
@@ -29,4 +32,56 @@ int JoinPath(char *out, size_t cchOut, const char *dir, const char *name)
     if (sep)
         out[ld] = QV_PATH_SEP;
     return 1;
+}
+
+/* Where the install puts the shipped data, relative to the folder of the program file (set
+ * by the build from its install folders, "../share/quorvalin" for the usual layout). */
+#ifndef QV_INSTALLED_DATA_FROM_PROGRAM
+#define QV_INSTALLED_DATA_FROM_PROGRAM "../share/quorvalin"
+#endif
+
+static int IsFolder(const char *path)
+{
+    DWORD attrs = GetFileAttributesA(path);
+    return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
+}
+
+/* A test's stand-in for the program file's place (QvSetInstalledDataFolder). */
+static std::string s_installedForTest;
+
+void QvSetInstalledDataFolder(const std::string &path)
+{
+    s_installedForTest = path;
+}
+
+/* The installed data folder (see paths.h): the program file's folder joined with
+ * QV_INSTALLED_DATA_FROM_PROGRAM, made a full path; 1 when it is a folder. */
+int GetInstalledDataFolder(char *out, size_t cchOut)
+{
+    if (!out || cchOut == 0)
+        return 0;
+    out[0] = '\0';
+    if (!s_installedForTest.empty()) {
+        if (s_installedForTest.size() >= cchOut)
+            return 0;
+        std::memcpy(out, s_installedForTest.c_str(), s_installedForTest.size() + 1);
+        return IsFolder(out);
+    }
+    char program[MAX_PATH + 1];
+    DWORD n = GetModuleFileNameA(NULL, program, sizeof program);
+    if (n == 0 || n >= sizeof program)
+        return 0;
+    char *sep = std::strrchr(program, QV_PATH_SEP);
+    if (!sep)
+        return 0;
+    sep[1] = '\0';
+    char joined[2 * MAX_PATH];
+    if (!JoinPath(joined, sizeof joined, program, QV_INSTALLED_DATA_FROM_PROGRAM))
+        return 0;
+    DWORD len = GetFullPathNameA(joined, (DWORD)cchOut, out, NULL);
+    if (len == 0 || len >= cchOut) {
+        out[0] = '\0';
+        return 0;
+    }
+    return IsFolder(out);
 }

@@ -66,6 +66,7 @@ void QvResetLayer(void)
     for (int k = 0; k < 256; k++)
         QvNoteKey(k, false);
     QvSetScreenSize(0, 0);
+    QvSetInstalledDataFolder("");
     QvResetFileHooks();
     QvDiscardProfileCache();
     SetCursor(nullptr);

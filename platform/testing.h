@@ -125,6 +125,11 @@ bool QvQuitPending(void);
 /* ---- clipboard ---------------------------------------------------------------------- */
 std::string QvClipboardText(void);
 
+/* ---- the installed program ------------------------------------------------------------ */
+/* Makes GetInstalledDataFolder (paths.h) report this folder as the data installed with the
+ * program, as if the program file lay beside it; "" returns to the program file's place. */
+void QvSetInstalledDataFolder(const std::string &path);
+
 /* ---- keyboard ----------------------------------------------------------------------- */
 /* Makes GetKeyState report these virtual keys as held down (for Shift/Ctrl in tests). */
 void QvSetKeysDown(const std::vector<int> &vkeys);

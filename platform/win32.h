@@ -749,6 +749,7 @@ typedef struct _DOCINFOA {
 #define SM_YVIRTUALSCREEN 77
 #define SM_CXVIRTUALSCREEN 78
 #define SM_CYVIRTUALSCREEN 79
+#define SM_CMONITORS 80
 
 /* ---- cursors, icons, images ----------------------------------------------------------- */
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
@@ -1288,6 +1289,25 @@ LPSTR CharUpperA(LPSTR s);
 LPSTR CharLowerA(LPSTR s);
 BOOL IsCharAlphaA(CHAR ch);
 BOOL IsCharAlphaNumericA(CHAR ch);
+
+/* ---- the shell's folders ------------------------------------------------------------ */
+#define CSIDL_PERSONAL 0x0005
+#define CSIDL_APPDATA 0x001a
+#define CSIDL_LOCAL_APPDATA 0x001c
+#define CSIDL_FLAG_CREATE 0x8000
+#define SHGFP_TYPE_CURRENT 0
+typedef LONG HRESULT;
+#define S_OK ((HRESULT)0)
+#define S_FALSE ((HRESULT)1)
+#define E_FAIL ((HRESULT)0x80004005L)
+#define E_INVALIDARG ((HRESULT)0x80070057L)
+#define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
+#define FAILED(hr) (((HRESULT)(hr)) < 0)
+#define ERROR_BAD_PATHNAME 161L
+struct _SECURITY_ATTRIBUTES;
+HRESULT SHGetFolderPathA(HWND hwnd, int csidl, HANDLE hToken, DWORD dwFlags, LPSTR pszPath);
+int SHCreateDirectoryExA(HWND hwnd, LPCSTR pszPath, const struct _SECURITY_ATTRIBUTES *psa);
+DWORD GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, LPSTR *lpFilePart);
 
 /* The separator between a folder and a file name on this system; the application joins
  * paths only through this (see platform/paths.h). */

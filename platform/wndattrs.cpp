@@ -261,13 +261,17 @@ BOOL MessageBeep(UINT)
     return TRUE;
 }
 
+bool g_qvNoDisplay = false;
+
 /* GetSystemMetrics: the screen size and the rectangle of all screens together (both
- * overridable in tests), and the fixed sizes this layer
- * uses for borders, caption, menu bar, scroll bar and icons. */
+ * overridable in tests), the number of screens (0 when the process has no display), and
+ * the fixed sizes this layer uses for borders, caption, menu bar, scroll bar and icons. */
 int GetSystemMetrics(int idx)
 {
     int w, h;
     switch (idx) {
+    case SM_CMONITORS:
+        return g_qvNoDisplay ? 0 : std::max(1, (int)QGuiApplication::screens().size());
     case SM_CXSCREEN:
         QvScreenSize(&w, &h);
         return w;

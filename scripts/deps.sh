@@ -8,6 +8,11 @@ pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6printsupport6 fonts-li
 if [ "${QV_WITH_DESKTOP:-0}" = 1 ]; then
   pkgs+=(openbox xdotool wmctrl x11-utils xclip)
 fi
+# the check of an install into a scratch prefix (scripts/install-check.sh): the desktop's
+# validators and databases, and a display to start the installed program on
+if [ "${QV_WITH_INSTALL:-0}" = 1 ]; then
+  pkgs+=(desktop-file-utils appstream shared-mime-info xdotool)
+fi
 if [ "${QV_WITH_FUZZ:-0}" = 1 ]; then
   pkgs+=(clang libclang-rt-14-dev)
 fi

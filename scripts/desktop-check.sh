@@ -13,14 +13,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 prog="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 data="${2:-$root/data}"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/scripts/display.sh"
 
 fail() {
   echo "desktop check FAILED: $*" >&2
@@ -38,12 +31,7 @@ fail() {
 }
 ok() { echo "  ok: $*"; }
 
-# a display of our own, whatever else runs on this machine
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/displayfd")"
+start_display
 openbox >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
@@ -61,21 +49,10 @@ kill "$probe" 2>/dev/null || true
 
 mkdir -p "$work/data"
 cp -p "$data"/* "$work/data/"
-(cd "$work/data" && exec "$prog") >"$work/program.log" 2>&1 &
+(cd "$work/data" && exec "$prog" --data "$work/data") >"$work/program.log" 2>&1 &
 prog_pid=$!
 pids+=($prog_pid)
 
-# waits up to $2 tenths of a second (default 100) for a visible window whose whole name is
-# $1; prints its id
-wait_window() {
-  local id=""
-  for _ in $(seq "${2:-100}"); do
-    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 # waits up to 5 s until no visible window is named $1
 wait_gone() {
   for _ in $(seq 50); do

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs every test of Quorvalin on a fresh machine: installs what is missing, builds (a
 # Release build, warnings as errors) and runs the tests, tries the program on a real X
-# display with a window manager, then builds and runs the tests once more under
-# AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer, then a short run of
-# every fuzz target.
+# display with a window manager, installs it into a scratch prefix and checks the install
+# (validators, MIME database, the installed program as a new user starts it), then builds
+# and runs the tests once more under AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer, then a short run of every fuzz target.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-export QV_WITH_FUZZ=1 QV_WITH_DESKTOP=1
+export QV_WITH_FUZZ=1 QV_WITH_DESKTOP=1 QV_WITH_INSTALL=1
 bash "$root/scripts/deps.sh"
 jobs=$(nproc)
 
@@ -16,6 +17,9 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build-test" --output-on-failur
 
 echo "== the program on an X display with a window manager"
 bash "$root/scripts/desktop-check.sh" "$root/build-test/quorvalin"
+
+echo "== install into a scratch prefix and check it"
+bash "$root/scripts/install-check.sh" "$root/build-test"
 
 export QT_QPA_PLATFORM=offscreen
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"

@@ -59,6 +59,7 @@ int g_fSepSet = 0, g_fSepSide = 0, g_fSepRarity = 0, g_fSepType = 0;
 int g_fSaveSettings = 1;
 int g_nDlgResult = 0;
 int g_nDataStatus = 0;
+int g_fReportRun = 0;
 int g_nOrderDlgMode = 0;
 HIMAGELIST g_himl[NUM_IMAGE_LISTS] = {};
 HBRUSH g_hbrType[NUM_TYPE_BRUSHES] = {};

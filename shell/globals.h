@@ -77,6 +77,7 @@ extern int g_fSepSet, g_fSepSide, g_fSepRarity, g_fSepType;
 extern int g_fSaveSettings;
 extern int g_nDlgResult;
 extern int g_nDataStatus;        /* card data status of the start-up load (0 before it) */
+extern int g_fReportRun;         /* the run only writes a report: nothing shown, no recovery */
 extern int g_nOrderDlgMode;
 extern HIMAGELIST g_himl[NUM_IMAGE_LISTS];
 extern HBRUSH g_hbrType[NUM_TYPE_BRUSHES];

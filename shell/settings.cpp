@@ -8,6 +8,7 @@
 #include "shell/globals.h"
 #include "shell/settings.h"
 #include "shell/commands.h"
+#include "decks/deckfile_state.h"
 
 /* How an option is kept in the file. */
 enum SettingKind {
@@ -18,7 +19,8 @@ enum SettingKind {
     SK_PREVVIEW,     /* the view Deck Notes and Keep Find Results go back to */
     SK_RANGE,        /* the range style: exactly one item of its group checked */
     SK_SORTORDER,    /* the sort command: its item checked */
-    SK_PRINTDEST     /* the listing's destination: one of its dialog's three buttons */
+    SK_PRINTDEST,    /* the listing's destination: one of its dialog's three buttons */
+    SK_DECKFOLDER    /* the folder the deck file dialogs start in, text (not written empty) */
 };
 
 struct SettingDef {
@@ -74,6 +76,7 @@ static const SettingDef g_aSettings[] = {
     { "Print", "SSide", SK_FLAG, &g_fSepSide, 0 },
     { "Print", "SRarity", SK_FLAG, &g_fSepRarity, 0 },
     { "Print", "SType", SK_FLAG, &g_fSepType, 0 },
+    { "Files", "DeckFolder", SK_DECKFOLDER, NULL, 0 },
 };
 static const int g_nSettings = (int)(sizeof(g_aSettings) / sizeof(g_aSettings[0]));
 
@@ -172,6 +175,10 @@ static void LoadSetting(HMENU hMenu, const SettingDef *def)
         lstrcpynA(g_szCustomKey, szKey, (int)sizeof(g_szCustomKey));
         break;
     }
+    case SK_DECKFOLDER:
+        /* no folder until the file names one: the dialogs then start in the documents */
+        GetPrivateProfileStringA(def->section, def->key, "", g_szDeckFolder, sizeof(g_szDeckFolder), g_szIniFile);
+        break;
     }
 }
 
@@ -206,6 +213,10 @@ static BOOL SaveSetting(const SettingDef *def)
         return WritePrivateProfileStringA(def->section, def->key, szValue, g_szIniFile);
     case SK_CUSTOMKEY:
         return WritePrivateProfileStringA(def->section, def->key, g_szCustomKey, g_szIniFile);
+    case SK_DECKFOLDER:
+        if (g_szDeckFolder[0] == '\0')
+            return TRUE;
+        return WritePrivateProfileStringA(def->section, def->key, g_szDeckFolder, g_szIniFile);
     }
     return TRUE;
 }

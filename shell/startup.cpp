@@ -1,6 +1,7 @@
-/* startup.cpp - WinMain and the start-up and shut-down order of the program: window
- * classes, data folder and settings path, the card database behind the splash, icon
- * bitmaps, the three long-lived windows at their rectangles, the message loop, release. */
+/* startup.cpp - WinMain and the start-up and shut-down order of the program: the command
+ * line and the data folder, window classes, the card database behind the splash, icon
+ * bitmaps, the three long-lived windows at their rectangles, the files given on the
+ * command line, the message loop, release; or the run that only writes a report. */
 #include "shell/startup.h"
 
 #include <algorithm>
@@ -14,9 +15,11 @@
 #include "decks/cardinfo.h"
 #include "decks/deckrecovery.h"
 #include "decks/splash.h"
-#include "paths.h"
 #include "resource.h"
+#include "shell/cmdline.h"
+#include "shell/datafolder.h"
 #include "shell/globals.h"
+#include "shell/reportrun.h"
 #include "shell/settings.h"
 
 /* Registers one of the program's two window classes: redrawn whole on a size change, the
@@ -144,32 +147,18 @@ void WriteWindowRects(void)
 }
 
 /* Tells the user the card data status text in a box with a stop icon, followed by the
- * folder the card data was looked for in and, when none was found there, how to start the
- * program in its data folder. */
+ * data folder and, when no card data could be had there, why and what to do. */
 void DataErrorBox(HWND hwndOwner, int status, LPCSTR caption)
 {
-    char szText[2 * MAX_PATH + 512];
-    if (status == CARDDATA_CANT_OPEN)
-        snprintf(szText, sizeof szText,
-                 "%s\n\nNo card data was found in the folder Quorvalin was started in:\n%s\n\n"
-                 "Quorvalin reads its card list (\"" CARD_DATA_FILE_NAME "\" or the spoiler files "
-                 "\"" SPOILER_PATTERN "\") and keeps its settings in the folder it is started in. "
-                 "Start it in the folder that holds the card data; scripts/run.sh prepares one "
-                 "from the data that ships with the program and starts it there.",
-                 CardStatusText(status), g_szAppDir);
-    else
+    char szText[4 * MAX_PATH + 1024];
+    if (status == CARDDATA_CANT_OPEN) {
+        char szWhy[3 * MAX_PATH + 512];
+        DescribeMissingCardData(szWhy, sizeof szWhy);
+        snprintf(szText, sizeof szText, "%s\n\n%s", CardStatusText(status), szWhy);
+    } else {
         snprintf(szText, sizeof szText, "%s\n\nCard data folder:\n%s", CardStatusText(status), g_szAppDir);
+    }
     MessageBoxA(hwndOwner, szText, caption, MB_ICONHAND);
-}
-
-/* Fixes the data folder (the current directory) and the settings file path. */
-static void SetDataFolder(void)
-{
-    DWORD n = GetCurrentDirectoryA(sizeof g_szAppDir, g_szAppDir);
-    if (n == 0 || n >= sizeof g_szAppDir)
-        strcpy(g_szAppDir, ".");
-    if (!JoinPath(g_szIniFile, sizeof g_szIniFile, g_szAppDir, INI_FILE_NAME))
-        strcpy(g_szIniFile, INI_FILE_NAME);
 }
 
 /* Everything before the message loop, in the program's start-up order; see startup.h.
@@ -184,10 +173,10 @@ int StartProgram(HINSTANCE hInstance, int nCmdShow, HWND *phwndMain)
     INITCOMMONCONTROLSEX icc = {sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
 
-    SetDataFolder();
     ReadIniFlag("View", "NoUnlimited", &g_fNoUnlimited);
 
-    HWND hwndSplash = CreateDialogParamA(hInstance, MAKEINTRESOURCEA(IDD_SPLASH), NULL, SplashDlgProc, 0);
+    HWND hwndSplash = g_fReportRun ? NULL
+                                   : CreateDialogParamA(hInstance, MAKEINTRESOURCEA(IDD_SPLASH), NULL, SplashDlgProc, 0);
     int status = LoadCardDatabase(hwndSplash);
     g_nDataStatus = status;
     LoadIconBitmaps(hInstance);
@@ -230,7 +219,8 @@ int StartProgram(HINSTANCE hInstance, int nCmdShow, HWND *phwndMain)
     UpdateWindow(g_hCardInfo);
     ShowWindow(hwndMain, nCmdShow);
     UpdateWindow(hwndMain);
-    OfferDeckRecovery(hwndMain);
+    if (!g_fReportRun)
+        OfferDeckRecovery(hwndMain);
     return status;
 }
 
@@ -264,10 +254,21 @@ void ShutdownProgram(int fReleaseCardData)
     FreeIconBitmaps();
 }
 
-/* The data error path ends with the status code as exit code (6..10), so a caller can tell
- * a failed start from a normal end. */
+/* The command line first: help, version and errors end the program before any window.
+ * Then the data folder is chosen and prepared, the program starts, and the files given on
+ * the command line are opened.  The data error path ends with the status code as exit code
+ * (6..10), so a caller can tell a failed start from a normal end. */
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)
 {
+    static CommandLine cl;
+    int exitCode;
+    ParseCommandLine(lpCmdLine, &cl);
+    if (HandleCommandLineAction(&cl, &exitCode))
+        return exitCode;
+    PrepareDataFolder(cl.szDataDir);
+    if (cl.action == CMD_REPORT)
+        return RunReport(hInstance, &cl);
+
     HWND hwndMain;
     int status = StartProgram(hInstance, nCmdShow, &hwndMain);
     if (status > 5) {
@@ -276,7 +277,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
         ShutdownProgram(0);
         return status;
     }
-    int exitCode = RunMessageLoop(hwndMain);
+    OpenCommandLineFiles(hwndMain, &cl);
+    exitCode = RunMessageLoop(hwndMain);
     ShutdownProgram(1);
     return exitCode;
 }

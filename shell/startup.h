@@ -5,8 +5,9 @@
 
 #include "win32.h"
 
-/* Start-up up to the message loop: registers the classes, fixes the data folder (the
- * current directory) and the settings path, loads the card database behind the splash,
+/* Start-up up to the message loop, in the data folder chosen before (SetDataFolder or
+ * PrepareDataFolder, shell/datafolder.h): registers the classes, loads the card database
+ * behind the splash,
  * loads the icon bitmaps, creates the main window, the Card Information window and the
  * Deck Information dialog at their rectangles and shows them with nCmdShow.  Returns the
  * card data status code (1..10).  *phwndMain receives the main window (also when the status

@@ -156,9 +156,10 @@ TEST(Folders, TheStateFolderAndNewFolders)
     setenv("XDG_STATE_HOME", "relative/is/ignored", 1);
     std::string home = getenv("HOME") ? getenv("HOME") : "";
     setenv("HOME", dir.path.c_str(), 1);
-    EXPECT_EQ(SHGetFolderPathA(NULL, CSIDL_LOCAL_APPDATA, NULL, SHGFP_TYPE_CURRENT, path), S_OK);
+    /* a folder that is not there yet: its path all the same, with S_FALSE */
+    EXPECT_EQ(SHGetFolderPathA(NULL, CSIDL_LOCAL_APPDATA, NULL, SHGFP_TYPE_CURRENT, path), S_FALSE);
     EXPECT_EQ(std::string(path), dir.path + "/.local/state");
-    EXPECT_EQ(SHGetFolderPathA(NULL, 0x0005, NULL, SHGFP_TYPE_CURRENT, path), E_INVALIDARG);
+    EXPECT_EQ(SHGetFolderPathA(NULL, 0x0027, NULL, SHGFP_TYPE_CURRENT, path), E_INVALIDARG);
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_STATE_HOME", saved.c_str(), 1);
 

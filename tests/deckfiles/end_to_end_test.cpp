@@ -12,6 +12,7 @@
 #include "decks/deckfile_state.h"
 #include "resource.h"
 #include "shell/globals.h"
+#include "shell/datafolder.h"
 #include "shell/startup.h"
 #include "support/temp_folder.h"
 #include "testing.h"
@@ -56,6 +57,7 @@ TEST(DeckFilesEndToEnd, SaveNewOpenAndCloseOnTheShippedData)
     TempFolder dir(true);
     dir.copyFrom(std::string(getenv("QV_SOURCE_DIR")) + "/data");
     HWND hwnd = NULL;
+    SetDataFolder(dir.path().c_str());
     int status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd);
     QvPumpMessages();
     ASSERT_LE(status, 5);

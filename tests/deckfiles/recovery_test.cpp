@@ -14,6 +14,7 @@
 
 #include "decks/deckrecovery.h"
 #include "deckfiles_fixture.h"
+#include "shell/datafolder.h"
 #include "support/child_process.h"
 
 namespace fs = std::filesystem;
@@ -212,6 +213,7 @@ TEST(CrashRecoveryChild, ChangesTheDeckAndRunsUntilKilled)
     QvResetLayer();
     QvSetScreenSize(1024, 768);
     HWND hwnd = NULL;
+    SetDataFolder(data.c_str());
     ASSERT_LE(StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd), 5);
     QvScriptFileDialogAnswers({data + "/mine.deck"});
     SendMessageA(hwnd, WM_COMMAND, IDM_FILE_OPEN, 0);

@@ -12,6 +12,7 @@
 #include "carddb/cardtable.h"
 #include "resource.h"
 #include "shell/globals.h"
+#include "shell/datafolder.h"
 #include "shell/startup.h"
 #include "support/running_program.h"
 #include "support/temp_folder.h"
@@ -37,6 +38,7 @@ protected:
     void Start()
     {
         QvClearMessageBoxLog();
+        SetDataFolder(".");
         status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd);
         QvPumpMessages();
         menu = hwnd ? GetMenu(hwnd) : NULL;

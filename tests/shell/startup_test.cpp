@@ -13,6 +13,7 @@
 #include "carddb/cardtable.h"
 #include "resource.h"
 #include "shell/globals.h"
+#include "shell/datafolder.h"
 #include "shell/startup.h"
 #include "support/rects.h"
 #include "support/temp_folder.h"
@@ -43,6 +44,7 @@ protected:
     /* Starts the whole program in the folder (made current by the caller). */
     void Start()
     {
+        SetDataFolder(".");
         status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwndMain);
         QvPumpMessages();
     }
@@ -147,10 +149,10 @@ TEST_F(Startup, NoDataShowsTheDataErrorAndNeverShowsTheWindows)
     ASSERT_EQ(QvMessageBoxLog().size(), 1u);
     const QvMessageBoxCall &box = QvMessageBoxLog()[0];
     EXPECT_EQ(box.caption, "TARVO Data Error");
-    /* the status, then the folder searched and how to start the program properly */
+    /* the status, then the folder searched and what to do about it */
     EXPECT_EQ(box.text.rfind(CardStatusText(status), 0), 0u) << box.text;
     EXPECT_NE(box.text.find(g_szAppDir), std::string::npos) << box.text;
-    EXPECT_NE(box.text.find("scripts/run.sh"), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("Put the card data into this folder"), std::string::npos) << box.text;
     EXPECT_EQ(box.type & MB_ICONMASK, (UINT)MB_ICONHAND);
     ASSERT_NE(hwndMain, nullptr);
     EXPECT_FALSE(IsWindowVisible(hwndMain));

@@ -7,6 +7,7 @@
 #include "decks/deckfile_state.h"
 #include "decks/deckrecovery.h"
 #include "shell/globals.h"
+#include "shell/datafolder.h"
 #include "shell/startup.h"
 #include "testing.h"
 
@@ -36,6 +37,7 @@ void RunningProgramTest::Start()
 {
     QvSetScreenSize(1024, 768);
     g_fValuesChanged = 0;
+    SetDataFolder(".");
     status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd);
     if (hwnd)
         KillTimer(hwnd, RECOVERY_TIMER_ID);

@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""draw_art.py - draws the program's icon (resources/quorvalin.ico, 16x16 and 32x32) and
-the splash picture (resources/splash.bmp, 144x136) from simple shapes: two overlapping
-playing cards, one light and one dark, with a gold star between them over a night sky.
-Standard library only; run it from anywhere: python3 tools/art/draw_art.py"""
+"""draw_art.py - draws the program's icon (resources/quorvalin.ico, 16x16 and 32x32), the
+same icon for the desktop's icon theme (resources/icons/quorvalin-N.png at the theme's
+usual sizes) and the splash picture (resources/splash.bmp, 144x136) from simple shapes: two
+overlapping playing cards, one light and one dark, with a gold star between them over a
+night sky.  Standard library only; run it from anywhere: python3 tools/art/draw_art.py"""
 
 import math
 import os
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "resources")
+# the sizes of the icon theme's fixed-size folders (hicolor/NxN/apps)
+THEME_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
 def new_canvas(w, h, rgba):
@@ -130,6 +134,24 @@ def write_ico(path, canvases):
     write_file(path, bytes(out))
 
 
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def write_png(path, canvas):
+    """An 8-bit RGBA PNG, every row unfiltered, compressed at zlib's level 9: the same
+    bytes on every run."""
+    h, w = len(canvas), len(canvas[0])
+    raw = bytearray()
+    for row in canvas:
+        raw.append(0)
+        for r, g, b, a in row:
+            raw += bytes((r, g, b, a))
+    header = struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)
+    write_file(path, b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+               png_chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + png_chunk(b"IEND", b""))
+
+
 def write_bmp(path, canvas):
     """A 24-bit bottom-up Windows bitmap."""
     h, w = len(canvas), len(canvas[0])
@@ -183,6 +205,10 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     write_ico(os.path.join(OUT, "quorvalin.ico"), [icon_image(32), icon_image(16)])
     write_bmp(os.path.join(OUT, "splash.bmp"), splash_image())
+    icons = os.path.join(OUT, "icons")
+    os.makedirs(icons, exist_ok=True)
+    for size in THEME_SIZES:
+        write_png(os.path.join(icons, "quorvalin-%d.png" % size), icon_image(size))
 
 
 if __name__ == "__main__":

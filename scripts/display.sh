@@ -1,0 +1,32 @@
+# display.sh - sourced by the checks that start the program on a display of their own: a
+# scratch folder $work and the processes in $pids, both removed when the script exits;
+# start_display, which starts a private Xvfb and exports DISPLAY for it; wait_window.
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# a display of our own (1024x768), whatever else runs on this machine
+start_display() {
+  exec 3<> "$work/displayfd"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 "$work/displayfd")"
+}
+
+# waits up to $2 tenths of a second (default 100) for a visible window whose whole name is
+# $1; prints its id
+wait_window() {
+  local id=""
+  for _ in $(seq "${2:-100}"); do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
