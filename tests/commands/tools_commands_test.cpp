@@ -19,8 +19,10 @@ bool SameRect(const RECT &r, LONG l, LONG t, LONG rt, LONG b)
 
 std::string RectText(const RECT &r)
 {
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
-           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+    char text[96];
+    snprintf(text, sizeof text, "(%ld,%ld)-(%ld,%ld)", (long)r.left, (long)r.top, (long)r.right,
+             (long)r.bottom);
+    return text;
 }
 
 TEST_F(CommandsTest, UpdateDataFilesOnlyTellsTheUser)
