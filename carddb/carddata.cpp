@@ -1,6 +1,7 @@
-/* carddata.cpp - loading the card data file "TARVO Cards.qv" into the card table (one
- * read, one pass over its bytes that fills the table and the slots, decodes the icons and
- * recognises a damaged file), releasing and reloading it, and the loader's status texts. */
+/* carddata.cpp - loading the card data file "TARVO Cards.qv" into the card table (a
+ * read-only view of the file, and one pass over its bytes that fills the table and the
+ * slots, decodes the icons and recognises a damaged file), releasing and reloading it, and
+ * the loader's status texts. */
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -111,7 +112,8 @@ static inline void FillCard(int i, const char *code, const char *name, const cha
  * import writes: every card four NUL-terminated strings, the file ending with the NUL of the
  * last game text, every code line CODE_LEN printable characters.  (Every reader of code-line
  * positions relies on the last rule, and every reader of a string on the NULs.)  The check
- * is part of the one pass over the bytes and looks at nothing but them. */
+ * is part of the one pass over the bytes and looks at nothing but them; nothing is written
+ * into the file's bytes, which are read-only. */
 static int SplitCardText(const char *text, size_t len)
 {
     int s = 1;
@@ -165,10 +167,11 @@ static int SplitCardText(const char *text, size_t len)
     return CARDDATA_OK;
 }
 
-/* Releases the card text block. */
-static void FreeCardText(void)
+/* Releases the view of the card data file. */
+static void UnmapCardText(void)
 {
-    free((void *)g_pCardText);
+    if (g_pCardText)
+        UnmapViewOfFile(g_pCardText);
     g_pCardText = NULL;
 }
 
@@ -182,53 +185,54 @@ static void ClearCardTables(void)
         FreeCardTables();
 }
 
-/* Reads the card data file into g_pCardText (*pLen bytes, a NUL behind).  Returns
- * CARDDATA_OK, CARDDATA_CANT_OPEN or CARDDATA_NO_MEMORY. */
-static int ReadCardText(size_t *pLen)
+/* Maps the card data file read-only into g_pCardText (*pLen bytes; an empty file gives no
+ * view and 0).  Returns CARDDATA_OK, CARDDATA_CANT_OPEN or CARDDATA_NO_MEMORY. */
+static int MapCardDataFile(size_t *pLen)
 {
     *pLen = 0;
     char szPath[MAX_PATH + 32];
     if (!JoinPath(szPath, sizeof szPath, g_szAppDir, CARD_DATA_FILE_NAME))
         return CARDDATA_CANT_OPEN;
-    FILE *fp = fopen(szPath, "rb");
-    if (!fp)
+    HANDLE hFile = CreateFileA(szPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
         return CARDDATA_CANT_OPEN;
-    long len = FileLength(fp);
-    if (len < 0) {
-        fclose(fp);
-        return CARDDATA_CANT_OPEN;
+    LARGE_INTEGER size;
+    int status = CARDDATA_OK;
+    if (!GetFileSizeEx(hFile, &size) || size.QuadPart < 0) {
+        status = CARDDATA_CANT_OPEN;
+    } else if (size.QuadPart > 0) {
+        if ((unsigned long long)size.QuadPart > (unsigned long long)SIZE_MAX) {
+            status = CARDDATA_NO_MEMORY;
+        } else {
+            HANDLE hMap = CreateFileMappingA(hFile, NULL, PAGE_READONLY, 0, 0, NULL);
+            const void *view = hMap ? MapViewOfFile(hMap, FILE_MAP_READ, 0, 0, 0) : NULL;
+            if (!view)
+                status = GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? CARDDATA_NO_MEMORY : CARDDATA_CANT_OPEN;
+            if (hMap)
+                CloseHandle(hMap);
+            g_pCardText = (const char *)view;
+            *pLen = (size_t)size.QuadPart;
+        }
     }
-    char *text = (char *)malloc((size_t)len + 1);
-    if (!text) {
-        fclose(fp);
-        return CARDDATA_NO_MEMORY;
-    }
-    size_t nRead = fread(text, 1, (size_t)len, fp);
-    fclose(fp);
-    if (nRead != (size_t)len) {
-        free(text);
-        return CARDDATA_CANT_OPEN;
-    }
-    text[len] = '\0';
-    g_pCardText = text;
-    *pLen = (size_t)len;
-    return CARDDATA_OK;
+    CloseHandle(hFile);
+    return status;
 }
 
-/* Reads the card data file, sizes the table from it and splits it into the table and the
+/* Maps the card data file, sizes the table from it and splits it into the table and the
  * slots.  Returns CARDDATA_OK, or CARDDATA_CANT_OPEN, CARDDATA_NO_MEMORY, CARDDATA_MAXLIST
  * or CARDDATA_CORRUPT with nothing loaded. */
 static int ReadCardDataFile(void)
 {
     size_t len = 0;
-    int status = ReadCardText(&len);
+    int status = MapCardDataFile(&len);
     if (status == CARDDATA_OK) {
         /* the old table goes first, so the two are never held at once */
         FreeCardTables();
         status = AllocCardTables(FirstTableSize(len)) ? SplitCardText(g_pCardText, len) : CARDDATA_MAXLIST;
     }
     if (status != CARDDATA_OK) {
-        FreeCardText();
+        UnmapCardText();
         ClearCardTables();
     }
     return status;
@@ -243,7 +247,7 @@ static int OfferCardDataRebuild(HWND hwndOwner)
                        APP_TITLE, MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
-/* Runs the spoiler import, reads the card data file, fills the table and slots, decodes
+/* Runs the spoiler import, maps the card data file, fills the table and slots, decodes
  * the icons and applies the price guide.  A damaged card data file is offered for a
  * rebuild from the spoiler files; declined (or still damaged), it gives CARDDATA_CORRUPT.
  * Returns a loader status code; g_nCards is 0 on every code but CARDDATA_OK. */
@@ -275,7 +279,7 @@ int LoadCardDatabase(HWND hwndSplash)
 void FreeCardData(void)
 {
     SaveChangedPriceGuide();
-    FreeCardText();
+    UnmapCardText();
     g_nCards = 0;
     g_nVisible = 0;
 }

@@ -28,7 +28,7 @@
 /* The message of a status code ("All OK", "Can't Open Data!", ...); "" outside 1 ... 10. */
 const char *CardStatusText(int status);
 
-/* Runs the spoiler import, then reads the card data file and fills the card table
+/* Runs the spoiler import, then maps the card data file read-only and fills the card table
  * (sized from the cards the file holds) and the slots, decodes the icons and applies the
  * price guide.  Progress texts go to control 1082 of hwndSplash (none when it is NULL).  A damaged card data file (see
  * CARDDATA_CORRUPT) is offered for a rebuild from the spoiler files.  Returns a status
