@@ -1,6 +1,6 @@
 /* deckviews.cpp - the deck-level statistics views of the Deck Information window (Deck
- * Detail, Deck Summary, Deck Destiny, Set Statistics, Card Probabilities), the view titles,
- * and finding the card a picked row names. */
+ * Detail, Deck Summary, Deck Destiny, Card Probabilities; Set Statistics is setstats.cpp),
+ * the view titles, and finding the card a picked row names. */
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -97,110 +97,6 @@ void BuildDeckDestiny(int T)
         int n = TallyCountChar((char)('0' + k), CODE_DESTINY);
         FormatDrawOdds(n, T, draw, hand);
         AddStatsRowF("%d\t%li\t%s\t%s", k, (long)n, draw, hand);
-    }
-}
-
-/* What Set Statistics needs of one visible slot, read from the card once. */
-struct SetCard {
-    const char *pszName;
-    float flValue;
-    int nQty;
-    int iCard;
-    unsigned char chSet;
-};
-
-/* Work buffers of Set Statistics, kept from one refresh to the next: the visible slots in
- * list order, and their list indices grouped by set letter (each group in list order). */
-static SetCard *s_pSetCards = nullptr;
-static int *s_pBySet = nullptr;
-static int s_nSetAlloc = 0;
-
-/* Set Statistics: per set the deck cards and the cards still needed, the estimated value of
- * the deck and the value of the needed cards, then per set the list of needed cards.  One
- * pass over the visible list reads every card once and groups the slots by set letter, so
- * each set then reads only its own slots. */
-void BuildSetStatistics(void)
-{
-    int n = g_nVisible;
-    if (n > s_nSetAlloc) {
-        SetCard *pCards = (SetCard *)malloc((size_t)n * sizeof(SetCard));
-        int *pBy = (int *)malloc((size_t)n * sizeof(int));
-        if (!pCards || !pBy) {
-            free(pCards);
-            free(pBy);
-            return;
-        }
-        free(s_pSetCards);
-        free(s_pBySet);
-        s_pSetCards = pCards;
-        s_pBySet = pBy;
-        s_nSetAlloc = n;
-    }
-    int start[257] = {0};
-    for (int i = 0; i < n; i++) {
-        if (i + PREFETCH_AHEAD < n)
-            PREFETCH(&g_pCards[g_pSlots[i + PREFETCH_AHEAD].iCard]);
-        if (i + PREFETCH_AHEAD / 2 < n)
-            PREFETCH(g_pCards[g_pSlots[i + PREFETCH_AHEAD / 2].iCard].pszCode + CODE_SET);
-        const CardSlot *slot = &g_pSlots[i];
-        const CardEntry *card = &g_pCards[slot->iCard];
-        SetCard *sc = &s_pSetCards[i];
-        sc->pszName = card->pszName;
-        sc->flValue = card->flValue;
-        sc->nQty = slot->nDeckQty;
-        sc->iCard = slot->iCard;
-        sc->chSet = (unsigned char)card->pszCode[CODE_SET];
-        start[sc->chSet + 1]++;
-    }
-    for (int c = 0; c < 256; c++)
-        start[c + 1] += start[c];
-    int fill[256];
-    memcpy(fill, start, sizeof fill);
-    for (int i = 0; i < n; i++)
-        s_pBySet[fill[s_pSetCards[i].chSet]++] = i;
-
-    AddStatsRow("cards\tneed\tset");
-    float estimated = 0.0f, needed = 0.0f;
-    for (int r = 0; r < SET_LIST_ROWS; r++) {
-        unsigned char c = (unsigned char)g_aSetList[r][0];
-        if (c == 0)
-            continue;
-        long long cards = 0;
-        int need = 0;
-        for (int k = start[c]; k < start[c + 1]; k++) {
-            const SetCard *sc = &s_pSetCards[s_pBySet[k]];
-            cards += sc->nQty;
-            if (sc->nQty == 0) {
-                need++;
-                needed += sc->flValue;
-            } else {
-                estimated += sc->nQty * sc->flValue;
-            }
-        }
-        if (cards != 0 || need != 0)
-            AddStatsRowF("%li\t%d\t%s", (long)ClampTotal(cards), need, g_aSetList[r] + 1);
-    }
-    AddStatsRow(" ");
-    AddStatsRowF("estimated value: %.2f", estimated);
-    AddStatsRowF("value of cards needed: %.2f", needed);
-    for (int r = 0; r < SET_LIST_ROWS; r++) {
-        unsigned char c = (unsigned char)g_aSetList[r][0];
-        if (c == 0 || start[c] == start[c + 1])
-            continue;
-        AddStatsRow(" ");
-        AddStatsRowF("%s cards needed:", g_aSetList[r] + 1);
-        int listed = 0;
-        for (int k = start[c]; k < start[c + 1]; k++) {
-            if (k + PREFETCH_AHEAD < start[c + 1])
-                PREFETCH(s_pSetCards[s_pBySet[k + PREFETCH_AHEAD]].pszName);
-            const SetCard *sc = &s_pSetCards[s_pBySet[k]];
-            if (sc->nQty == 0) {
-                AddCardRefRow("", sc->pszName, sc->iCard);
-                listed++;
-            }
-        }
-        if (!listed)
-            AddStatsRow("(none)");
     }
 }
 
