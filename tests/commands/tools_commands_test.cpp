@@ -9,21 +9,9 @@
 #include <sstream>
 
 #include "help_viewer.h"
+#include "support/rects.h"
 
 namespace {
-
-bool SameRect(const RECT &r, LONG l, LONG t, LONG rt, LONG b)
-{
-    return r.left == l && r.top == t && r.right == rt && r.bottom == b;
-}
-
-std::string RectText(const RECT &r)
-{
-    char text[96];
-    snprintf(text, sizeof text, "(%ld,%ld)-(%ld,%ld)", (long)r.left, (long)r.top, (long)r.right,
-             (long)r.bottom);
-    return text;
-}
 
 TEST_F(CommandsTest, UpdateDataFilesOnlyTellsTheUser)
 {
