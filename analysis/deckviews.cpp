@@ -1,6 +1,7 @@
 /* deckviews.cpp - the deck-level statistics views of the Deck Information window (Deck
- * Detail, Deck Summary, Deck Destiny, Card Probabilities; Set Statistics is setstats.cpp),
- * the view titles, and finding the card a picked row names. */
+ * Detail, Deck Summary, Deck Destiny, Card Probabilities), Set Statistics' figures for the
+ * reports (its view is setstats.cpp), the view titles, and finding the card a picked row
+ * names. */
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -57,47 +58,138 @@ void BuildDeckDetail(int nDeckCards)
     }
 }
 
-/* Deck Summary: sides, the overall destiny range, and count, destiny range and chances
- * of each card type. */
+const char kSummaryTypes[SUMMARY_TYPE_COUNT + 1] = "LCRSVIEWDNJ";
+
+/* Deck Summary: sides, the overall destiny range, and count, destiny range and chances of
+ * each card type. */
+void GetDeckSummary(int T, DeckSummary *p)
+{
+    p->nLight = TallyCountChar('l', CODE_SIDE);
+    p->nDark = ClampTotal((long long)T - p->nLight);
+    TallyFormatRange('*', '*', CODE_DESTINY, p->szRange);
+    for (int k = 0; k < SUMMARY_TYPE_COUNT; k++) {
+        SummaryRow *row = &p->rows[k];
+        int n = TallyCountChar(kSummaryTypes[k], CODE_TYPE);
+        row->n = n;
+        TallyFormatRange(kSummaryTypes[k], '*', CODE_DESTINY, row->szRange);
+        FormatDrawOdds(n, T, row->szDraw, row->szHand);
+    }
+}
+
 void BuildDeckSummary(int T)
 {
-    static const struct {
-        char type;
-        const char *fmt;
-    } rows[] = {
-        {'L', "location\t%li\t%s\t%s\t%s"}, {'C', "char.\t%li\t%s\t%s\t%s"},
-        {'R', "creature\t%li\t%s\t%s\t%s"}, {'S', "starship\t%li\t%s\t%s\t%s"},
-        {'V', "vehicle\t%li\t%s\t%s\t%s"}, {'I', "interrupt\t%li\t%s\t%s\t%s"},
-        {'E', "effect\t%li\t%s\t%s\t%s"}, {'W', "weapon\t%li\t%s\t%s\t%s"},
-        {'D', "device\t%li\t%s\t%s\t%s"}, {'N', "event\t%li\t%s\t%s\t%s"},
-        {'J', "jedi test\t%li\t%s\t%s\t%s"},
+    static const char *const labels[SUMMARY_TYPE_COUNT] = {
+        "location", "char.", "creature", "starship", "vehicle", "interrupt",
+        "effect", "weapon", "device", "event", "jedi test",
     };
-    char range[STATS_TEXT_MAX], draw[STATS_TEXT_MAX], hand[STATS_TEXT_MAX];
-    int light = TallyCountChar('l', CODE_SIDE);
-    AddStatsRowF("%d light side\t%d dark side", light, ClampTotal((long long)T - light));
-    TallyFormatRange('*', '*', CODE_DESTINY, range);
-    AddStatsRowF("destiny: %s", range);
+    DeckSummary s;
+    GetDeckSummary(T, &s);
+    AddStatsRowF("%d light side\t%d dark side", s.nLight, s.nDark);
+    AddStatsRowF("destiny: %s", s.szRange);
     AddStatsRow("type\tnumber\tdestiny\tdraw\thand");
-    for (const auto &row : rows) {
-        int n = TallyCountChar(row.type, CODE_TYPE);
-        TallyFormatRange(row.type, '*', CODE_DESTINY, range);
-        FormatDrawOdds(n, T, draw, hand);
-        AddStatsRowF(row.fmt, (long)n, range, draw, hand);
+    for (int k = 0; k < SUMMARY_TYPE_COUNT; k++) {
+        const SummaryRow *row = &s.rows[k];
+        AddStatsRowF("%s\t%li\t%s\t%s\t%s", labels[k], row->n, row->szRange, row->szDraw, row->szHand);
     }
 }
 
 /* Deck Destiny: the overall range, then count and chances of destinies 0 to 7. */
+void GetDeckDestiny(int T, DeckDestiny *p)
+{
+    TallyFormatRange('*', '*', CODE_DESTINY, p->szRange);
+    for (int k = 0; k <= 7; k++) {
+        SummaryRow *row = &p->rows[k];
+        int n = TallyCountChar((char)('0' + k), CODE_DESTINY);
+        row->n = n;
+        row->szRange[0] = '\0';
+        FormatDrawOdds(n, T, row->szDraw, row->szHand);
+    }
+}
+
 void BuildDeckDestiny(int T)
 {
-    char range[STATS_TEXT_MAX], draw[STATS_TEXT_MAX], hand[STATS_TEXT_MAX];
-    TallyFormatRange('*', '*', CODE_DESTINY, range);
-    AddStatsRowF("Destiny: %s", range);
+    DeckDestiny s;
+    GetDeckDestiny(T, &s);
+    AddStatsRowF("Destiny: %s", s.szRange);
     AddStatsRow("destiny\tnumber\tdraw\thand");
-    for (int k = 0; k <= 7; k++) {
-        int n = TallyCountChar((char)('0' + k), CODE_DESTINY);
-        FormatDrawOdds(n, T, draw, hand);
-        AddStatsRowF("%d\t%li\t%s\t%s", k, (long)n, draw, hand);
+    for (int k = 0; k <= 7; k++)
+        AddStatsRowF("%d\t%li\t%s\t%s", k, s.rows[k].n, s.rows[k].szDraw, s.rows[k].szHand);
+}
+
+/* Work buffers of Set Statistics, kept from one refresh to the next: the visible slots in
+ * list order, and their list indices grouped by set letter (each group in list order). */
+static SetCard *s_pSetCards = nullptr;
+static int *s_pBySet = nullptr;
+static int s_nSetAlloc = 0;
+
+/* Set Statistics' figures.  One pass over the visible list reads every card once and groups
+ * the slots by set letter, so each set then reads only its own slots. */
+int GetSetStats(SetStats *p)
+{
+    int n = g_nVisible;
+    if (n > s_nSetAlloc) {
+        SetCard *pCards = (SetCard *)malloc((size_t)n * sizeof(SetCard));
+        int *pBy = (int *)malloc((size_t)n * sizeof(int));
+        if (!pCards || !pBy) {
+            free(pCards);
+            free(pBy);
+            return 0;
+        }
+        free(s_pSetCards);
+        free(s_pBySet);
+        s_pSetCards = pCards;
+        s_pBySet = pBy;
+        s_nSetAlloc = n;
     }
+    int start[257] = {0};
+    for (int i = 0; i < n; i++) {
+        if (i + PREFETCH_AHEAD < n)
+            PREFETCH(&g_pCards[g_pSlots[i + PREFETCH_AHEAD].iCard]);
+        if (i + PREFETCH_AHEAD / 2 < n)
+            PREFETCH(g_pCards[g_pSlots[i + PREFETCH_AHEAD / 2].iCard].pszCode + CODE_SET);
+        const CardSlot *slot = &g_pSlots[i];
+        const CardEntry *card = &g_pCards[slot->iCard];
+        SetCard *sc = &s_pSetCards[i];
+        sc->pszName = card->pszName;
+        sc->flValue = card->flValue;
+        sc->nQty = slot->nDeckQty;
+        sc->iCard = slot->iCard;
+        sc->chSet = (unsigned char)card->pszCode[CODE_SET];
+        start[sc->chSet + 1]++;
+    }
+    for (int c = 0; c < 256; c++)
+        start[c + 1] += start[c];
+    int fill[256];
+    memcpy(fill, start, sizeof fill);
+    for (int i = 0; i < n; i++)
+        s_pBySet[fill[s_pSetCards[i].chSet]++] = i;
+
+    p->pCards = s_pSetCards;
+    p->pBySet = s_pBySet;
+    p->flEstimated = 0.0f;
+    p->flNeeded = 0.0f;
+    for (int r = 0; r < SET_LIST_ROWS; r++) {
+        SetGroup *g = &p->sets[r];
+        unsigned char c = (unsigned char)g_aSetList[r][0];
+        *g = SetGroup{0, 0, 0, 0};
+        if (c == 0)
+            continue;
+        long long cards = 0;
+        g->iFirst = start[c];
+        g->nVisible = start[c + 1] - start[c];
+        for (int k = start[c]; k < start[c + 1]; k++) {
+            const SetCard *sc = &s_pSetCards[s_pBySet[k]];
+            cards += sc->nQty;
+            if (sc->nQty == 0) {
+                g->nNeed++;
+                p->flNeeded += sc->flValue;
+            } else {
+                p->flEstimated += sc->nQty * sc->flValue;
+            }
+        }
+        g->nCards = ClampTotal(cards);
+    }
+    return 1;
 }
 
 /* Card Probabilities: draw and hand chance of every visible card with a quantity. */
