@@ -6,6 +6,7 @@
 #include "analysis/deckstats.h"
 #include "carddb/cardtable.h"
 #include "shell/cardlist.h"
+#include "shell/commands.h"
 #include "shell/globals.h"
 
 HFONT g_hfontEdit = nullptr;
@@ -64,8 +65,12 @@ void LayoutDeckInfo(HWND hDlg, int fNotes)
     GetWindowRect(hDlg, &g_rcStats);
 }
 
+/* Rows of cards from which a refresh shows the hourglass while it fills the list. */
+#define WAIT_CURSOR_ROWS 20000
+
 /* Rebuilds the current view: title, caption strip "Cards: T" and the view's rows, keeping
- * the list's top row.  Find Results is left alone; Deck Notes only sets its caption. */
+ * the list's top row.  Find Results is left alone; Deck Notes only sets its caption.  Set
+ * Statistics, once in the list, changes only the rows a quantity change touches. */
 int RefreshDeckInfo(HWND hDlg)
 {
     if (!hDlg)
@@ -87,18 +92,31 @@ int RefreshDeckInfo(HWND hDlg)
     }
     int nDeckCards = 0;
     int T = BuildDeckTally(&nDeckCards);
-    SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(hList, LB_RESETCONTENT, 0, 0);
     char caption[32];
     snprintf(caption, sizeof caption, "Cards: %d", T);
     SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, caption);
+    if (idView == VIEW_SET_STATS && UpdateSetStatistics(hList))
+        return 1;
+
+    /* a row per card for thousands of cards takes a moment: the hourglass shows meanwhile */
+    int nCardRows = idView == VIEW_SET_STATS ? g_nVisible
+                  : idView == VIEW_DECK_DETAIL ? nDeckCards
+                  : idView == VIEW_PROBABILITIES ? g_nTally : 0;
+    HCURSOR hcurPrev = nCardRows >= WAIT_CURSOR_ROWS ? BeginWaitCursor() : NULL;
+    SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(hList, LB_RESETCONTENT, 0, 0);
     ResetStatsRows();
+    StatsRowsTo(hList);
     BuildStatsView(idView, T, nDeckCards);
-    int nRows = StatsRowCount();
-    for (int i = 0; i < nRows; i++)
-        SendMessageA(hList, LB_ADDSTRING, 0, (LPARAM)StatsRow(i));
+    StatsRowsTo(NULL);
+    if (idView == VIEW_SET_STATS)
+        SetStatisticsShownIn(hList);
+    else
+        ForgetSetStatistics();
     SendMessageA(hList, LB_SETTOPINDEX, (WPARAM)iTop, 0);
     SendMessageA(hList, WM_SETREDRAW, TRUE, 0);
+    if (nCardRows >= WAIT_CURSOR_ROWS)
+        EndWaitCursor(hcurPrev);
     return 1;
 }
 

@@ -78,6 +78,13 @@ void AddStatsRowF(const char *fmt, ...);
 #endif
 /* Appends prefix + name + the eleven reference tabs + iCard in decimal. */
 void AddCardRefRow(const char *prefix, const char *name, int iCard);
+/* From now on the rows go on to list box hList (LB_ADDSTRING) in batches as they are made,
+ * the buffer emptied each time; NULL keeps them in the buffer again.  Rows still held go
+ * on to the old list first. */
+void StatsRowsTo(HWND hList);
+/* Hands the rows held to the list of StatsRowsTo (nothing without one). */
+void FlushStatsRows(void);
+/* Rows held in the buffer. */
 int StatsRowCount(void);
 /* Row i (0 <= i < StatsRowCount()); valid until the buffer is next changed. */
 const char *StatsRow(int i);
@@ -195,6 +202,15 @@ void BuildLocationStats(void);
 void BuildShipStats(void);
 void BuildInterruptStats(void);
 void BuildWeaponStats(void);
+
+/* Set Statistics in a list box (setstats.cpp).  SetStatisticsShownIn: the rows just built
+ * are all in hList, and the view keeps them up to date there.  UpdateSetStatistics: when
+ * hList still shows them and only quantities changed since, changes just the rows those
+ * touch, leaving the list as a new build would (1); otherwise 0, and the rows must be
+ * built anew.  ForgetSetStatistics: another view's rows go into the list. */
+void SetStatisticsShownIn(HWND hList);
+int UpdateSetStatistics(HWND hList);
+void ForgetSetStatistics(void);
 
 /* True when text is exactly name + the eleven reference tabs + iCard in decimal, that is
  * the reference part of a row naming card iCard. */

@@ -1,6 +1,7 @@
 /* deckviews.cpp - the deck-level statistics views of the Deck Information window (Deck
- * Detail, Deck Summary, Deck Destiny, Set Statistics, Card Probabilities), the view titles,
- * and finding the card a picked row names. */
+ * Detail, Deck Summary, Deck Destiny, Card Probabilities), Set Statistics' figures for the
+ * reports (its view is setstats.cpp), the view titles, and finding the card a picked row
+ * names. */
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -189,41 +190,6 @@ int GetSetStats(SetStats *p)
         g->nCards = ClampTotal(cards);
     }
     return 1;
-}
-
-/* Set Statistics: per set the deck cards and the cards still needed, the estimated value of
- * the deck and the value of the needed cards, then per set the list of needed cards. */
-void BuildSetStatistics(void)
-{
-    SetStats s;
-    if (!GetSetStats(&s))
-        return;
-    AddStatsRow("cards\tneed\tset");
-    for (int r = 0; r < SET_LIST_ROWS; r++) {
-        const SetGroup *g = &s.sets[r];
-        if (g->nCards != 0 || g->nNeed != 0)
-            AddStatsRowF("%li\t%d\t%s", g->nCards, g->nNeed, g_aSetList[r] + 1);
-    }
-    AddStatsRow(" ");
-    AddStatsRowF("estimated value: %.2f", s.flEstimated);
-    AddStatsRowF("value of cards needed: %.2f", s.flNeeded);
-    for (int r = 0; r < SET_LIST_ROWS; r++) {
-        const SetGroup *g = &s.sets[r];
-        if (g->nVisible == 0)
-            continue;
-        AddStatsRow(" ");
-        AddStatsRowF("%s cards needed:", g_aSetList[r] + 1);
-        const int *by = s.pBySet + g->iFirst;
-        for (int k = 0; k < g->nVisible; k++) {
-            if (k + PREFETCH_AHEAD < g->nVisible)
-                PREFETCH(s.pCards[by[k + PREFETCH_AHEAD]].pszName);
-            const SetCard *sc = &s.pCards[by[k]];
-            if (sc->nQty == 0)
-                AddCardRefRow("", sc->pszName, sc->iCard);
-        }
-        if (g->nNeed == 0)
-            AddStatsRow("(none)");
-    }
 }
 
 /* Card Probabilities: draw and hand chance of every visible card with a quantity. */

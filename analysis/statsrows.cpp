@@ -1,7 +1,7 @@
 /* statsrows.cpp - the row buffer a statistics view is built in before its rows go into the
  * Deck Information list: the rows' texts back to back in one block, with their offsets.
  * The memory is kept from one refresh to the next, so a refresh after a key press does not
- * allocate.  Also the rows that name a card (the card reference suffix), for the buffer and
+ * allocate.  Rows may go on to a list box as they are made (StatsRowsTo).  Also the rows that name a card (the card reference suffix), for the buffer and
  * straight into a list box. */
 #include <cstdarg>
 #include <cstdio>
@@ -15,6 +15,33 @@ static size_t s_cbAlloc = 0;
 static size_t *s_pOffsets = nullptr;
 static int s_nRows = 0;
 static int s_nRowAlloc = 0;
+static HWND s_hSink = NULL;         /* the list box the rows go on to, if any */
+
+/* Rows held before they go on to the sink: a view of a row per card never holds all its
+ * rows twice (here and in the list). */
+#define SINK_FLUSH_BYTES 65536
+
+void FlushStatsRows(void)
+{
+    if (!s_hSink)
+        return;
+    for (int i = 0; i < s_nRows; i++)
+        SendMessageA(s_hSink, LB_ADDSTRING, 0, (LPARAM)(s_pText + s_pOffsets[i]));
+    ResetStatsRows();
+}
+
+void StatsRowsTo(HWND hList)
+{
+    FlushStatsRows();
+    s_hSink = hList;
+}
+
+/* After a row was added: hands the rows on once enough of them are held. */
+static inline void RowAdded(void)
+{
+    if (s_hSink && s_cbText >= SINK_FLUSH_BYTES)
+        FlushStatsRows();
+}
 
 /* Makes room for one more row of cb bytes (NUL included).  Returns 0 when memory is short. */
 static int ReserveRow(size_t cb)
@@ -54,6 +81,7 @@ void AddStatsRow(const char *psz)
     memcpy(s_pText + s_cbText, psz, cb);
     s_pOffsets[s_nRows++] = s_cbText;
     s_cbText += cb;
+    RowAdded();
 }
 
 void AddStatsRowF(const char *fmt, ...)
@@ -128,6 +156,7 @@ void AddCardRefRow(const char *prefix, const char *name, int iCard)
     WriteCardRef(s_pText + s_cbText, prefix, name, iCard);
     s_pOffsets[s_nRows++] = s_cbText;
     s_cbText += cb;
+    RowAdded();
 }
 
 size_t FormatCardRef(char *out, size_t cbOut, const char *pszName, int iCard)

@@ -2,6 +2,7 @@
  * lists and a seeded generator, and a price guide built from a rebuilt card data file. */
 #include "synthgen.h"
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -143,4 +144,35 @@ int WriteSyntheticPriceGuide(const std::string &dir, int nth)
     }
     out << "ENDCARDS\nGenerated for the benchmarks.\n";
     return n;
+}
+
+std::string ShippedDataFolder(void)
+{
+    const char *src = getenv("QV_SOURCE_DIR");
+    if (src && *src)
+        return (std::filesystem::path(src) / "data").string();
+    return QV_DATA_DIR;
+}
+
+std::string SyntheticFolder(int nCards)
+{
+    namespace fs = std::filesystem;
+    const int kPerFile = 500;
+    fs::path dir = fs::temp_directory_path() / ("qv_synth_" + std::to_string(nCards));
+    fs::path done = dir / "synth.done";
+    std::error_code ec;
+    if (fs::exists(done, ec))
+        return dir.string();
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir, ec);
+    if (ec)
+        return "";
+    WriteSyntheticSpoilers(dir.string(), (nCards + kPerFile - 1) / kPerFile, kPerFile, 1234u + (unsigned)nCards);
+    for (const auto &e : fs::directory_iterator(ShippedDataFolder(), ec)) {
+        std::string ext = e.path().extension().string();
+        if (ext == ".bmp" || ext == ".hlp")
+            fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing, ec);
+    }
+    std::ofstream(done) << nCards << " printings\n";
+    return dir.string();
 }

@@ -1,6 +1,8 @@
-/* carddata.cpp - loading the card data file "TARVO Cards.qv" into the card table (one
- * read, one pass that points the table into the text and recognises a damaged file),
- * releasing and reloading it, and the loader's status texts. */
+/* carddata.cpp - loading the card data file "TARVO Cards.qv" into the card table (a
+ * read-only view of the file, and one pass over its bytes that fills the table and the
+ * slots, decodes the icons and recognises a damaged file), releasing and reloading it, and
+ * the loader's status texts. */
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,54 +75,83 @@ static inline bool IsCodeLine(const char *code, const char *end)
     return true;
 }
 
-/* Splits the text block (len bytes, NUL behind) into cards: every NUL starts the next of
- * the four strings; a card counts once its game text has begun.  Returns CARDDATA_OK,
- * CARDDATA_MAXLIST as soon as g_nMaxCards cards are complete, or CARDDATA_CORRUPT when the
- * block is not what the import writes: every card four NUL-terminated strings, the file
- * ending with the NUL of the last game text, every code line CODE_LEN printable
- * characters.  (Every reader of code-line positions relies on the last rule.)  The check
- * is part of the one pass over the bytes and looks at nothing but them. */
-static int SplitCardText(char *text, long len)
+/* Entries the table starts with for a card data file of len bytes: a card of the shipped
+ * or a generated list takes 250 to 320 bytes, so this is room for every card of such a file
+ * (a file of shorter cards makes the table grow).  Pages of the table that no card reaches
+ * are never touched, so the room costs no memory. */
+static int FirstTableSize(size_t len)
+{
+    size_t n = len / 200 + 64;
+    return n > (size_t)g_nCardLimit ? g_nCardLimit + 1 : (int)n;
+}
+
+/* Makes entry i and slot i of both slot arrays card i of the file: its four strings, value
+ * "---", rank i, visible with no quantities, and its icons decoded from its code line. */
+static inline void FillCard(int i, const char *code, const char *name, const char *lore, const char *game)
+{
+    CardEntry *e = &g_pCards[i];
+    e->pszCode = code;
+    e->pszName = name;
+    e->pszLore = lore;
+    e->pszGameText = game;
+    e->fLoaded = 1;
+    memcpy(e->szValue, "---\0\0\0\0", sizeof e->szValue);
+    e->flValue = 0;
+    e->nRank = i;
+    DecodeWholeCodeIcons(e);
+    CardSlot slot = {i, 0, 0, 0, 1};
+    g_pSlots[i] = slot;
+    g_pWorkSlots[i] = slot;
+}
+
+/* Splits the card data file (len bytes at text) into cards and fills the table and both
+ * slot arrays as it goes: every NUL starts the next of the four strings; a card counts once
+ * its game text has begun.  The table grows when the file holds more cards than it has room
+ * for.  Returns CARDDATA_OK; CARDDATA_MAXLIST as soon as g_nCardLimit cards are complete or
+ * the table cannot grow (memory is short); or CARDDATA_CORRUPT when the file is not what the
+ * import writes: every card four NUL-terminated strings, the file ending with the NUL of the
+ * last game text, every code line CODE_LEN printable characters.  (Every reader of code-line
+ * positions relies on the last rule, and every reader of a string on the NULs.)  The check
+ * is part of the one pass over the bytes and looks at nothing but them; nothing is written
+ * into the file's bytes, which are read-only. */
+static int SplitCardText(const char *text, size_t len)
 {
     int s = 1;
     int i = 0;
     bool fCorrupt = false;
-    g_pCards[0].pszCode = text;
-    const char *code = text;
-    char *p = text;
-    char *end = text + len;
+    const char *code = text, *name = NULL, *lore = NULL;
+    const char *p = text;
+    const char *end = text + len;
     while (p < end) {
-        char *nul = (char *)memchr(p, '\0', (size_t)(end - p));
+        const char *nul = (const char *)memchr(p, '\0', (size_t)(end - p));
         if (!nul)
             break;
-        char *start = nul + 1;
-        CardEntry *e = &g_pCards[i];
+        const char *start = nul + 1;
         switch (s) {
         case 0:
-            /* a code line starting at the very end would be an empty card: leave the spare
-             * entry untouched */
-            if (start < end)
-                e->pszCode = start;
             code = start;
             break;
         case 1:
             if (!IsCodeLine(code, nul))
                 fCorrupt = true;
-            e->pszName = start;
+            name = start;
             break;
         case 2:
-            e->pszLore = start;
+            lore = start;
             break;
         case 3:
-            e->pszGameText = start;
-            e->nRank = i;
-            e->fLoaded = 1;
+            /* a damaged file is only counted on: nothing of it will be kept */
+            if (!fCorrupt) {
+                if (i + 1 >= g_nMaxCards && !GrowCardTables(g_nMaxCards <= g_nCardLimit / 2 ? 2 * g_nMaxCards : g_nCardLimit + 1))
+                    return CARDDATA_MAXLIST;
+                FillCard(i, code, name, lore, start);
+            }
             i++;
+            if (i >= g_nCardLimit)
+                return CARDDATA_MAXLIST;
             break;
         }
         s = (s + 1) & 3;
-        if (i >= g_nMaxCards)
-            return CARDDATA_MAXLIST;
         p = start;
     }
     /* a whole file ends with the NUL of a game text, so the next string would be a code
@@ -129,51 +160,80 @@ static int SplitCardText(char *text, long len)
         fCorrupt = true;
     if (fCorrupt)
         return CARDDATA_CORRUPT;
-    /* the spare entry behind the last card stays all zero */
-    if (i < g_nMaxCards)
-        memset(&g_pCards[i], 0, sizeof g_pCards[i]);
+    /* the spare entry behind the last card is all zero */
+    memset(&g_pCards[i], 0, sizeof g_pCards[i]);
     g_nCards = i;
+    g_nVisible = i;
     return CARDDATA_OK;
 }
 
-/* Reads the card data file into g_pCardText and splits it into the table.  Returns
- * CARDDATA_OK, or CARDDATA_CANT_OPEN, CARDDATA_NO_MEMORY, CARDDATA_MAXLIST or
- * CARDDATA_CORRUPT with nothing loaded. */
-static int ReadCardDataFile(void)
+/* Releases the view of the card data file. */
+static void UnmapCardText(void)
 {
+    if (g_pCardText)
+        UnmapViewOfFile(g_pCardText);
+    g_pCardText = NULL;
+}
+
+/* After a failed load: no card, and a table of one cleared entry (so that no pointer of an
+ * earlier load is left in it). */
+static void ClearCardTables(void)
+{
+    g_nCards = 0;
+    g_nVisible = 0;
+    if (!AllocCardTables(1))
+        FreeCardTables();
+}
+
+/* Maps the card data file read-only into g_pCardText (*pLen bytes; an empty file gives no
+ * view and 0).  Returns CARDDATA_OK, CARDDATA_CANT_OPEN or CARDDATA_NO_MEMORY. */
+static int MapCardDataFile(size_t *pLen)
+{
+    *pLen = 0;
     char szPath[MAX_PATH + 32];
     if (!JoinPath(szPath, sizeof szPath, g_szAppDir, CARD_DATA_FILE_NAME))
         return CARDDATA_CANT_OPEN;
-    FILE *fp = fopen(szPath, "rb");
-    if (!fp)
+    HANDLE hFile = CreateFileA(szPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, NULL);
+    if (hFile == INVALID_HANDLE_VALUE)
         return CARDDATA_CANT_OPEN;
-    long len = FileLength(fp);
-    if (len < 0) {
-        fclose(fp);
-        return CARDDATA_CANT_OPEN;
+    LARGE_INTEGER size;
+    int status = CARDDATA_OK;
+    if (!GetFileSizeEx(hFile, &size) || size.QuadPart < 0) {
+        status = CARDDATA_CANT_OPEN;
+    } else if (size.QuadPart > 0) {
+        if ((unsigned long long)size.QuadPart > (unsigned long long)SIZE_MAX) {
+            status = CARDDATA_NO_MEMORY;
+        } else {
+            HANDLE hMap = CreateFileMappingA(hFile, NULL, PAGE_READONLY, 0, 0, NULL);
+            const void *view = hMap ? MapViewOfFile(hMap, FILE_MAP_READ, 0, 0, 0) : NULL;
+            if (!view)
+                status = GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? CARDDATA_NO_MEMORY : CARDDATA_CANT_OPEN;
+            if (hMap)
+                CloseHandle(hMap);
+            g_pCardText = (const char *)view;
+            *pLen = (size_t)size.QuadPart;
+        }
     }
-    g_pCardText = (char *)malloc((size_t)len + 1);
-    if (!g_pCardText) {
-        fclose(fp);
-        return CARDDATA_NO_MEMORY;
-    }
-    size_t nRead = fread(g_pCardText, 1, (size_t)len, fp);
-    fclose(fp);
-    if (nRead != (size_t)len) {
-        free(g_pCardText);
-        g_pCardText = NULL;
-        return CARDDATA_CANT_OPEN;
-    }
-    g_pCardText[len] = '\0';
+    CloseHandle(hFile);
+    return status;
+}
 
-    memset(g_pCards, 0, (size_t)g_nMaxCards * sizeof *g_pCards);
-    int status = SplitCardText(g_pCardText, len);
+/* Maps the card data file, sizes the table from it and splits it into the table and the
+ * slots.  Returns CARDDATA_OK, or CARDDATA_CANT_OPEN, CARDDATA_NO_MEMORY, CARDDATA_MAXLIST
+ * or CARDDATA_CORRUPT with nothing loaded. */
+static int ReadCardDataFile(void)
+{
+    size_t len = 0;
+    int status = MapCardDataFile(&len);
+    if (status == CARDDATA_OK) {
+        /* the old table goes first, so the two are never held at once */
+        FreeCardTables();
+        status = AllocCardTables(FirstTableSize(len)) ? SplitCardText(g_pCardText, len) : CARDDATA_MAXLIST;
+    }
     if (status != CARDDATA_OK) {
-        free(g_pCardText);
-        g_pCardText = NULL;
-        memset(g_pCards, 0, (size_t)g_nMaxCards * sizeof *g_pCards);
-        g_nCards = 0;
-        g_nVisible = 0;
+        UnmapCardText();
+        ClearCardTables();
     }
     return status;
 }
@@ -187,7 +247,7 @@ static int OfferCardDataRebuild(HWND hwndOwner)
                        APP_TITLE, MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
-/* Runs the spoiler import, reads the card data file, fills the table and slots, decodes
+/* Runs the spoiler import, maps the card data file, fills the table and slots, decodes
  * the icons and applies the price guide.  A damaged card data file is offered for a
  * rebuild from the spoiler files; declined (or still damaged), it gives CARDDATA_CORRUPT.
  * Returns a loader status code; g_nCards is 0 on every code but CARDDATA_OK. */
@@ -209,17 +269,6 @@ int LoadCardDatabase(HWND hwndSplash)
     }
     if (status != CARDDATA_OK)
         return status;
-
-    for (int i = 0; i < g_nCards; i++) {
-        CardSlot slot = {i, 0, 0, 0, 1};
-        g_pSlots[i] = slot;
-        g_pWorkSlots[i] = slot;
-        strcpy(g_pCards[i].szValue, "---");
-        g_pCards[i].flValue = 0;
-    }
-    g_nVisible = g_nCards;
-    for (int i = 0; i < g_nCards; i++)
-        DecodeCardIcons(i);
     LoadPriceGuide();
     return CARDDATA_OK;
 }
@@ -230,8 +279,7 @@ int LoadCardDatabase(HWND hwndSplash)
 void FreeCardData(void)
 {
     SaveChangedPriceGuide();
-    free(g_pCardText);
-    g_pCardText = NULL;
+    UnmapCardText();
     g_nCards = 0;
     g_nVisible = 0;
 }

@@ -21,15 +21,16 @@
 #define CARDDATA_NO_MEMORY 7
 #define CARDDATA_CORRUPT 8       /* not four NUL-ended strings per card, or a code line
                                     that is not 17 printable characters */
-#define CARDDATA_MAXLIST 9
+#define CARDDATA_MAXLIST 9        /* more than g_nCardLimit cards, or no memory for the
+                                    table of the cards the file holds */
 #define CARDDATA_BAD_FORMAT 10
 
 /* The message of a status code ("All OK", "Can't Open Data!", ...); "" outside 1 ... 10. */
 const char *CardStatusText(int status);
 
-/* Runs the spoiler import, then reads the card data file into the card table, initialises
- * the slots, decodes the icons and applies the price guide.  Progress texts go to control
- * 1082 of hwndSplash (none when it is NULL).  A damaged card data file (see
+/* Runs the spoiler import, then maps the card data file read-only and fills the card table
+ * (sized from the cards the file holds) and the slots, decodes the icons and applies the
+ * price guide.  Progress texts go to control 1082 of hwndSplash (none when it is NULL).  A damaged card data file (see
  * CARDDATA_CORRUPT) is offered for a rebuild from the spoiler files.  Returns a status
  * code (CARDDATA_OK when loaded); on any other code g_nCards is 0. */
 int LoadCardDatabase(HWND hwndSplash);
@@ -45,9 +46,9 @@ int ReloadCardDatabase(HWND hwndSplash = NULL);
 /* Length in bytes of an open file; the file position is left where it was. */
 long FileLength(FILE *fp);
 
-/* The import step of every load: counts the spoiler files, sizes and allocates the card
- * table and slot arrays (640 cards per spoiler file), and rebuilds the card data file when
- * it is outdated, or always with fForce (a damaged file).  Progress goes to hwndStatus (a
+/* The import step of every load: counts the spoiler files and rebuilds the card data file
+ * when it is outdated, or always with fForce (a damaged file).  (The loader sizes the card
+ * table from the cards of the card data file.)  Progress goes to hwndStatus (a
  * static control, or NULL).  Returns 1, or 0 when there is no spoiler file, a file cannot
  * be opened or written (a failed write is reported to the user), or memory is short.  A
  * failed rebuild leaves the old card data file as it was, still older than the spoiler

@@ -1,17 +1,40 @@
-/* cardtable.cpp - the card table and slot arrays, and the decoding of each card's icons
- * from its attribute code line (done once per load, so painting only indexes image lists). */
+/* cardtable.cpp - the card table and slot arrays (blocks of the system's pages, so that a
+ * large table is filled in large pages), and the decoding of each card's icons from its
+ * attribute code line (done once per load, so painting only indexes image lists). */
 #include "carddb/cardtable.h"
 
+#include "win32.h"
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 CardEntry *g_pCards = nullptr;
 int g_nMaxCards = DEFAULT_MAX_CARDS;
+int g_nCardLimit = CARD_LIMIT;
+unsigned g_nCardTableGeneration = 0;
 int g_nCards = 0;
 CardSlot *g_pSlots = nullptr;
 int g_nVisible = 0;
 CardSlot *g_pWorkSlots = nullptr;
-char *g_pCardText = nullptr;
+const char *g_pCardText = nullptr;
+
+/* A zero-filled block of n elements of cb bytes from the system's pages (a table of a
+ * million cards is filled in large pages); NULL when memory is short. */
+static void *AllocPages(size_t n, size_t cb)
+{
+    if (n == 0)
+        n = 1;
+    if (n > SIZE_MAX / cb)
+        return nullptr;
+    return VirtualAlloc(NULL, n * cb, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+}
+
+static void FreePages(void *p)
+{
+    if (p)
+        VirtualFree(p, 0, MEM_RELEASE);
+}
 
 /* Allocates zeroed arrays for nMaxCards cards, replacing the old ones.  On failure nothing
  * stays allocated and g_nMaxCards is unchanged. */
@@ -19,13 +42,13 @@ int AllocCardTables(int nMaxCards)
 {
     if (nMaxCards < 1)
         nMaxCards = 1;
-    CardEntry *cards = static_cast<CardEntry *>(calloc((size_t)nMaxCards, sizeof(CardEntry)));
-    CardSlot *slots = static_cast<CardSlot *>(calloc((size_t)nMaxCards, sizeof(CardSlot)));
-    CardSlot *work = static_cast<CardSlot *>(calloc((size_t)nMaxCards, sizeof(CardSlot)));
+    CardEntry *cards = static_cast<CardEntry *>(AllocPages((size_t)nMaxCards, sizeof(CardEntry)));
+    CardSlot *slots = static_cast<CardSlot *>(AllocPages((size_t)nMaxCards, sizeof(CardSlot)));
+    CardSlot *work = static_cast<CardSlot *>(AllocPages((size_t)nMaxCards, sizeof(CardSlot)));
     if (!cards || !slots || !work) {
-        free(cards);
-        free(slots);
-        free(work);
+        FreePages(cards);
+        FreePages(slots);
+        FreePages(work);
         return 0;
     }
     FreeCardTables();
@@ -33,6 +56,43 @@ int AllocCardTables(int nMaxCards)
     g_pSlots = slots;
     g_pWorkSlots = work;
     g_nMaxCards = nMaxCards;
+    g_nCardTableGeneration++;
+    return 1;
+}
+
+/* Moves one array of nOld elements of cb bytes into a new block of nNew; NULL (the old
+ * block untouched) when memory is short. */
+static void *MovePages(void *old, size_t nOld, size_t nNew, size_t cb)
+{
+    void *p = AllocPages(nNew, cb);
+    if (p && old)
+        memcpy(p, old, nOld * cb);
+    return p;
+}
+
+/* The three arrays move to blocks of the new size together, or none does. */
+int GrowCardTables(int nMaxCards)
+{
+    if (nMaxCards <= g_nMaxCards && g_pCards)
+        return 1;
+    const size_t nOld = g_pCards ? (size_t)g_nMaxCards : 0;
+    CardEntry *cards = static_cast<CardEntry *>(MovePages(g_pCards, nOld, (size_t)nMaxCards, sizeof(CardEntry)));
+    CardSlot *slots = static_cast<CardSlot *>(MovePages(g_pSlots, nOld, (size_t)nMaxCards, sizeof(CardSlot)));
+    CardSlot *work = static_cast<CardSlot *>(MovePages(g_pWorkSlots, nOld, (size_t)nMaxCards, sizeof(CardSlot)));
+    if (!cards || !slots || !work) {
+        FreePages(cards);
+        FreePages(slots);
+        FreePages(work);
+        return 0;
+    }
+    FreePages(g_pCards);
+    FreePages(g_pSlots);
+    FreePages(g_pWorkSlots);
+    g_pCards = cards;
+    g_pSlots = slots;
+    g_pWorkSlots = work;
+    g_nMaxCards = nMaxCards;
+    g_nCardTableGeneration++;
     return 1;
 }
 
@@ -40,9 +100,9 @@ int AllocCardTables(int nMaxCards)
  * visible any more, so both counts become 0 (the card text block is FreeCardData's). */
 void FreeCardTables(void)
 {
-    free(g_pCards);
-    free(g_pSlots);
-    free(g_pWorkSlots);
+    FreePages(g_pCards);
+    FreePages(g_pSlots);
+    FreePages(g_pWorkSlots);
     g_pCards = nullptr;
     g_pSlots = nullptr;
     g_pWorkSlots = nullptr;
@@ -66,17 +126,28 @@ static IconRef RarityIcon(char r, char r2)
     }
 }
 
+/* The set icon of each set letter, made once: a letter without an icon of its own gets
+ * image 5. */
+struct SetIconTable {
+    IconRef icon[256];
+    SetIconTable()
+    {
+        static const struct { char letter; int image; } kSets[] = {
+            {'p', 0}, {'U', 1}, {'E', 2}, {'i', 2}, {'a', 3}, {'A', 4}, {'h', 6}, {'H', 7},
+            {'d', 8}, {'c', 10}, {'J', 12}, {'e', 14}, {'W', 15}, {'z', 16}, {'R', 17},
+            {'s', 18}, {'n', 19}, {'P', 20}, {'j', 21}, {'S', 22},
+        };
+        for (IconRef &r : icon)
+            r = Icon(IL_SETS, 5);
+        for (const auto &e : kSets)
+            icon[(unsigned char)e.letter] = Icon(IL_SETS, e.image);
+    }
+};
+static const SetIconTable s_setIcons;
+
 static IconRef SetIcon(char s)
 {
-    static const struct { char letter; int image; } kSets[] = {
-        {'p', 0}, {'U', 1}, {'E', 2}, {'i', 2}, {'a', 3}, {'A', 4}, {'h', 6}, {'H', 7},
-        {'d', 8}, {'c', 10}, {'J', 12}, {'e', 14}, {'W', 15}, {'z', 16}, {'R', 17},
-        {'s', 18}, {'n', 19}, {'P', 20}, {'j', 21}, {'S', 22},
-    };
-    for (const auto &e : kSets)
-        if (e.letter == s)
-            return Icon(IL_SETS, e.image);
-    return Icon(IL_SETS, 5);
+    return s_setIcons.icon[(unsigned char)s];
 }
 
 /* Destiny digit "0".."7" -> 1:1..1:8, "*" -> 5:10; anything else -> otherIcon. */
@@ -155,21 +226,9 @@ static void DecodeCharacter(CardEntry *e, const char *c)
     }
 }
 
-/* Fills the eight icon references of a loaded card from its code line.  A code line
- * shorter than 17 characters is read as if padded with "0". */
-void DecodeCardIcons(int iCard)
+/* The eight icon references of entry e from the code line c (CODE_LEN characters). */
+static void DecodeIconsOfCode(CardEntry *e, const char *c)
 {
-    if (!g_pCards || iCard < 0 || iCard >= g_nMaxCards)
-        return;
-    CardEntry *e = &g_pCards[iCard];
-    char c[CODE_LEN + 1];
-    memset(c, '0', CODE_LEN);
-    c[CODE_LEN] = '\0';
-    if (e->pszCode) {
-        size_t n = strnlen(e->pszCode, CODE_LEN);
-        memcpy(c, e->pszCode, n);
-    }
-
     e->iconType = e->iconDestiny1 = e->iconDestiny2 = 0;
     e->iconRarity = e->iconSet = 0;
     e->iconExtra1 = e->iconExtra2 = e->iconExtra3 = 0;
@@ -235,4 +294,27 @@ void DecodeCardIcons(int iCard)
         break;
     default: break;
     }
+}
+
+/* Fills the eight icon references of a loaded card from its code line.  A code line
+ * shorter than 17 characters is read as if padded with "0". */
+void DecodeCardIcons(int iCard)
+{
+    if (!g_pCards || iCard < 0 || iCard >= g_nMaxCards)
+        return;
+    CardEntry *e = &g_pCards[iCard];
+    char c[CODE_LEN + 1];
+    memset(c, '0', CODE_LEN);
+    c[CODE_LEN] = '\0';
+    if (e->pszCode) {
+        size_t n = strnlen(e->pszCode, CODE_LEN);
+        memcpy(c, e->pszCode, n);
+    }
+    DecodeIconsOfCode(e, c);
+}
+
+/* The loader's card: its code line has all CODE_LEN characters. */
+void DecodeWholeCodeIcons(CardEntry *e)
+{
+    DecodeIconsOfCode(e, e->pszCode);
 }

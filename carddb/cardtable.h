@@ -1,8 +1,9 @@
 /* cardtable.h - the card table: CardEntry, CardSlot, IconRef, the card-data variables and
  * the icon decoding from a card's 17-character attribute code line.
  *
- * The table and both slot arrays are plain process-wide arrays sized once per load; every
- * string pointer of an entry points into the one block read from the card data file.
+ * The table and both slot arrays are plain process-wide arrays sized once per load from the
+ * cards the card data file holds; every string pointer of an entry points into the bytes
+ * of the card data file (g_pCardText), which nothing writes.
  */
 #ifndef QV_CARDDB_CARDTABLE_H
 #define QV_CARDDB_CARDTABLE_H
@@ -58,18 +59,24 @@ struct CardSlot {
     int fVisible;            /* 1 while the card belongs to the visible list */
 };
 
-/* Capacity of the table before the first load; the import sets it per load. */
+/* Capacity of the table before the first load; each load sizes it from the cards the card
+ * data file holds. */
 #define DEFAULT_MAX_CARDS 10000
-/* Capacity granted per spoiler file found. */
-#define CARDS_PER_SPOILER_FILE 640
+/* The most cards a card data file may hold: list indices are ints, and the table keeps one
+ * spare entry behind its last card. */
+#define CARD_LIMIT (0x7FFFFFFF - 1)
 
 extern CardEntry *g_pCards;     /* g_nMaxCards entries */
 extern int g_nMaxCards;
+extern int g_nCardLimit;        /* CARD_LIMIT; tests lower it to reach it */
+/* Counts every allocation of the table (a load, AllocCardTables, GrowCardTables), so a view
+ * that keeps what it read of the cards can tell that they are no longer the same. */
+extern unsigned g_nCardTableGeneration;
 extern int g_nCards;            /* cards loaded, in card data file order */
 extern CardSlot *g_pSlots;      /* list order; first g_nVisible are the visible list */
 extern int g_nVisible;
 extern CardSlot *g_pWorkSlots;  /* work area of the deck statistics */
-extern char *g_pCardText;       /* the card data file image */
+extern const char *g_pCardText; /* the bytes of the card data file, read-only */
 
 /* Asks the processor to start loading p.  Passes over the cards in an order other than
  * that of their texts in memory (the list order, for one) fetch a few cards ahead. */
@@ -82,11 +89,18 @@ extern char *g_pCardText;       /* the card data file image */
 
 /* Fills the eight IconRef fields of loaded card iCard from its code line. */
 void DecodeCardIcons(int iCard);
+/* The same for an entry whose code line is known to hold all CODE_LEN characters (the
+ * loader has checked it). */
+void DecodeWholeCodeIcons(CardEntry *e);
 
 /* Allocates the table and both slot arrays for nMaxCards cards (all zero), releasing any
  * previous ones, and sets g_nMaxCards.  Returns 0 when memory is short (nothing is left
  * allocated then).  Frees nothing of g_pCardText. */
 int AllocCardTables(int nMaxCards);
+/* Gives the table and both slot arrays room for nMaxCards cards, keeping their contents (the
+ * new entries are zero).  Returns 0 when memory is short; the arrays are then as they
+ * were. */
+int GrowCardTables(int nMaxCards);
 /* Releases the table and both slot arrays and sets g_nCards and g_nVisible to 0 (the
  * card text block is FreeCardData's). */
 void FreeCardTables(void);

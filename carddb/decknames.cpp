@@ -55,7 +55,8 @@ struct DeckIndexBucket {
     uint32_t uHash;
 };
 static DeckIndexBucket *s_aIndex = NULL;
-static size_t s_nBuckets = 0;     /* a power of two, or 0 when no index is open */
+static size_t s_nBuckets = 0;     /* a power of two, or 0 when no index is built */
+static bool s_fWanted = false;    /* a run of look-ups is open and has no index yet */
 
 static uint32_t HashKey(const char *name, size_t len, char chSide, char chSet)
 {
@@ -67,10 +68,17 @@ static uint32_t HashKey(const char *name, size_t len, char chSide, char chSet)
     return h;
 }
 
-/* Builds the index of the visible list: each key maps to its first list position. */
 int BeginDeckCardLookups(void)
 {
     EndDeckCardLookups();
+    s_fWanted = true;
+    return 1;
+}
+
+/* Builds the index of the visible list: each key maps to its first list position.  Returns
+ * 0 when memory is short. */
+static int BuildDeckIndex(void)
+{
     size_t n = 16;
     while (n < (size_t)g_nVisible * 2)
         n *= 2;
@@ -107,6 +115,7 @@ void EndDeckCardLookups(void)
     free(s_aIndex);
     s_aIndex = NULL;
     s_nBuckets = 0;
+    s_fWanted = false;
 }
 
 /* First visible list position whose card has this deck name, side and set letter; -1 when
@@ -114,6 +123,10 @@ void EndDeckCardLookups(void)
 int FindDeckCard(const char *pszName, char chSide, char chSet)
 {
     size_t len = strlen(pszName);
+    if (s_fWanted) {
+        s_fWanted = false;
+        BuildDeckIndex();
+    }
     if (s_nBuckets) {
         uint32_t h = HashKey(pszName, len, chSide, chSet);
         size_t b = h & (s_nBuckets - 1);

@@ -19,9 +19,10 @@ void GetDeckName(int iCard, char *pszOut, size_t cchOut = DECK_NAME_MAX);
  * (BeginDeckCardLookups), else scans the visible list. */
 int FindDeckCard(const char *pszName, char chSide, char chSet);
 
-/* Builds an index of the visible list for a run of FindDeckCard calls (a deck, binder or
- * price guide file) and keeps it until EndDeckCardLookups.  The visible list must not change
- * in between.  Returns 1, or 0 when memory is short (look-ups then scan). */
+/* Opens a run of FindDeckCard calls (a deck, binder or price guide file): the index of the
+ * visible list is built at the run's first look-up (a file without card lines builds none)
+ * and kept until EndDeckCardLookups.  The visible list must not change in between.
+ * Returns 1; should memory for the index be short, the look-ups scan. */
 int BeginDeckCardLookups(void);
 void EndDeckCardLookups(void);
 

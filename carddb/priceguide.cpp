@@ -14,6 +14,7 @@
 #include "carddb/decknames.h"
 #include "carddb/priceguide.h"
 
+unsigned g_nValueGeneration = 0;
 char g_szPriceDate[PRICE_DATE_CHARS] = "n/a";
 char g_szPriceSource[PRICE_SOURCE_CHARS] = "No source information available";
 int g_fValuesChanged = 0;
@@ -79,6 +80,7 @@ void SetCardValue(int iCard, const char *pszValue)
     memcpy(e->szValue, pszValue, n);
     e->szValue[n] = '\0';
     e->flValue = (float)ParseValueNumber(e->szValue);
+    g_nValueGeneration++;
 }
 
 /* Removes a final LF and a CR before it (a file written on another system). */

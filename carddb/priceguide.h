@@ -13,6 +13,9 @@
 extern char g_szPriceDate[PRICE_DATE_CHARS];      /* "As of" text */
 extern char g_szPriceSource[PRICE_SOURCE_CHARS];  /* source text, line breaks as CR LF */
 extern int g_fValuesChanged;                      /* set by the value editor */
+/* Counts every value set (SetCardValue), so a view that keeps what it read of the values
+ * can tell that one changed. */
+extern unsigned g_nValueGeneration;
 
 /* Applies the price guide to the loaded cards (every card visible, in file order).
  * Returns 1 when the file was read, 0 when it was missing and has been created with the

@@ -1,7 +1,7 @@
-/* spoiler_import.cpp - the import step of every load: counts the spoiler files, sizes and
- * allocates the card table, and rebuilds the card data file from the spoiler files when it
- * is missing or older than one of them.  A rebuild goes through the safe save: it replaces
- * the card data file only when it is complete and on the disk. */
+/* spoiler_import.cpp - the import step of every load: counts the spoiler files and rebuilds
+ * the card data file from them when it is missing or older than one of them.  A rebuild
+ * goes through the safe save: it replaces the card data file only when it is complete and
+ * on the disk. */
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -172,10 +172,9 @@ static int RebuildCardData(const SpoilerList *list, HWND hwndStatus)
     return 0;
 }
 
-/* Counts the spoiler files, allocates the card table and both slot arrays for 640 cards
- * per file, and rebuilds the card data file when it is outdated or fForce is set.
- * Returns 1, or 0 with g_nImportFailStatus telling why (no memory, or a file could not be
- * read or written). */
+/* Counts the spoiler files and rebuilds the card data file when it is outdated or fForce is
+ * set.  Returns 1, or 0 with g_nImportFailStatus telling why (no memory, or a file could not
+ * be read or written). */
 int UpdateCardData(HWND hwndStatus, int fForce)
 {
     g_nImportFailStatus = CARDDATA_CANT_OPEN;
@@ -185,11 +184,6 @@ int UpdateCardData(HWND hwndStatus, int fForce)
     if (n <= 0) {
         if (n < 0)
             g_nImportFailStatus = CARDDATA_NO_MEMORY;
-        FreeSpoilerList(&list);
-        return 0;
-    }
-    if (n > 0x7FFFFFFF / CARDS_PER_SPOILER_FILE || !AllocCardTables(CARDS_PER_SPOILER_FILE * n)) {
-        g_nImportFailStatus = CARDDATA_NO_MEMORY;
         FreeSpoilerList(&list);
         return 0;
     }

@@ -3,6 +3,7 @@
  * visible cards in front of the hidden ones. */
 #include "win32.h"
 #include "carddb/cardtable.h"
+#include "carddb/pagealloc.h"
 #include "carddb/setlist.h"
 #include "carddb/vislist.h"
 #include "shell/globals.h"
@@ -135,6 +136,8 @@ static unsigned char FoldCase(unsigned char ch)
     return (ch >= 'A' && ch <= 'Z') ? (unsigned char)(ch - 'A' + 'a') : ch;
 }
 
+static void RankCardsBySortString(int n, const char *key);
+
 /* Sorts cards 0 .. g_nCards-1 by their sort strings (key, then name), compared byte by byte
  * as unsigned values with ASCII letters folded to lower case, a prefix first; equal strings
  * keep table order.  Every nRank becomes the card's sorted position, then the visible slots
@@ -147,9 +150,34 @@ void SortCardList(const char *pszKey)
 
     const int n = g_nCards;
     const char *key = pszKey ? pszKey : "";
+    RankCardsBySortString(n, key);
+    /* the sort's buffers are gone before the slots are reordered */
+    ReorderSlots();
+    SetCursor(hcurOld);
+}
+
+/* One card in the sort: eight bytes of its sort string from some depth on, and its index. */
+struct SortEntry {
+    uint64_t prefix;
+    int i;
+};
+
+/* The eight bytes from p on as a big-endian number, zero from the string's NUL on. */
+static uint64_t EightBytesAt(const unsigned char *p)
+{
+    uint64_t v = 0;
+    for (int k = 0; k < 8 && p[k]; k++)
+        v |= (uint64_t)p[k] << (56 - 8 * k);
+    return v;
+}
+
+/* Sets nRank of cards 0 .. n-1 to their places in the order of their sort strings (key
+ * letters of pszKey, then name; see SortCardList). */
+static void RankCardsBySortString(int n, const char *key)
+{
     std::vector<char> keyBuf(SORT_KEY_BUFFER(strlen(key)));
-    std::vector<size_t> start((size_t)n);
-    std::vector<unsigned char> text;
+    PageVector<size_t> start((size_t)n);
+    PageVector<unsigned char> text;
     text.reserve((size_t)n * (keyBuf.size() + 40));
     for (int i = 0; i < n; i++) {
         start[(size_t)i] = text.size();
@@ -163,37 +191,41 @@ void SortCardList(const char *pszKey)
         text.push_back('\0');
     }
 
-    /* Each entry carries the first eight bytes of its string as a big-endian number, so most
-     * comparisons are one integer comparison; equal prefixes compare the rest. */
-    struct Entry {
-        uint64_t prefix;
-        int i;
-    };
-    std::vector<Entry> order((size_t)n);
+    /* The strings are sorted eight bytes at a time, each eight held as one big-endian
+     * number: first by their first eight bytes, then every run of equal ones that goes on
+     * (its eighth byte is not the end) by the next eight, and so on.  Comparisons are of
+     * integers only, and each string is read once per level, not once per comparison (at a
+     * million cards the strings do not fit in the processor's caches).  Equal strings keep
+     * table order. */
+    PageVector<SortEntry> order((size_t)n);
     const unsigned char *base = text.data();
-    for (int i = 0; i < n; i++) {
-        const unsigned char *p = base + start[(size_t)i];
-        uint64_t prefix = 0;
-        int len = 0;
-        for (; len < 8 && p[len]; len++)
-            prefix |= (uint64_t)p[len] << (56 - 8 * len);
-        order[(size_t)i] = Entry{prefix, i};
+    for (int i = 0; i < n; i++)
+        order[(size_t)i] = SortEntry{EightBytesAt(base + start[(size_t)i]), i};
+    struct Run {
+        size_t first, last, depth;
+    };
+    std::vector<Run> runs = {{0, (size_t)n, 0}};
+    while (!runs.empty()) {
+        const Run r = runs.back();
+        runs.pop_back();
+        SortEntry *first = order.data() + r.first, *last = order.data() + r.last;
+        std::sort(first, last, [](const SortEntry &a, const SortEntry &b) {
+            return a.prefix != b.prefix ? a.prefix < b.prefix : a.i < b.i;
+        });
+        for (SortEntry *p = first; p < last;) {
+            SortEntry *q = p + 1;
+            while (q < last && q->prefix == p->prefix)
+                q++;
+            if (q - p > 1 && (p->prefix & 0xFF) != 0) {
+                for (SortEntry *e = p; e < q; e++)
+                    e->prefix = EightBytesAt(base + start[(size_t)e->i] + r.depth + 8);
+                runs.push_back(Run{(size_t)(p - order.data()), (size_t)(q - order.data()), r.depth + 8});
+            }
+            p = q;
+        }
     }
-    std::sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        /* Equal prefixes: the strings are equal when they ended within it (the low byte is
-         * then 0), otherwise the rest decides. */
-        int cmp = 0;
-        if ((a.prefix & 0xFF) != 0)
-            cmp = strcmp((const char *)base + start[(size_t)a.i] + 8, (const char *)base + start[(size_t)b.i] + 8);
-        return cmp < 0 || (cmp == 0 && a.i < b.i);
-    });
     for (int p = 0; p < n; p++)
         g_pCards[order[(size_t)p].i].nRank = p;
-
-    ReorderSlots();
-    SetCursor(hcurOld);
 }
 
 /* Sorts slots 0 .. g_nVisible-1 by weight (the card's nRank, plus g_nMaxCards for a hidden
@@ -207,17 +239,34 @@ void ReorderSlots(void)
 
     /* Weight and list index packed into one number: the weight (at most 33 bits once moved
      * above zero) over the 31 bits of the index, so equal weights keep their order. */
-    std::vector<uint64_t> w((size_t)nVis);
+    PageVector<uint64_t> w((size_t)nVis);
     for (int k = 0; k < nVis; k++) {
         const CardSlot &s = g_pSlots[k];
         const long long weight = (long long)g_pCards[s.iCard].nRank + (s.fVisible != 1 ? g_nMaxCards : 0);
         w[(size_t)k] = ((uint64_t)(weight - (long long)INT_MIN) << 31) | (uint64_t)k;
     }
     std::sort(w.begin(), w.end());
-    std::vector<CardSlot> sorted((size_t)nVis);
+    /* Slot k takes the slot at list index w[k] (its low 31 bits): the moves are made in
+     * place, cycle by cycle, bit 32 marking the places already filled. */
+    const uint64_t kDone = (uint64_t)1 << 32;
     for (int k = 0; k < nVis; k++)
-        sorted[(size_t)k] = g_pSlots[w[(size_t)k] & 0x7FFFFFFFu];
-    std::copy(sorted.begin(), sorted.end(), g_pSlots);
+        w[(size_t)k] &= 0x7FFFFFFFu;
+    for (int k = 0; k < nVis; k++) {
+        if (w[(size_t)k] & kDone)
+            continue;
+        const CardSlot first = g_pSlots[k];
+        int j = k;
+        for (;;) {
+            const int from = (int)(w[(size_t)j] & 0x7FFFFFFFu);
+            w[(size_t)j] |= kDone;
+            if (from == k) {
+                g_pSlots[j] = first;
+                break;
+            }
+            g_pSlots[j] = g_pSlots[from];
+            j = from;
+        }
+    }
 
     for (int k = 0; k < nVis; k++) {
         if (g_pSlots[k].fVisible == 0) {

@@ -6,11 +6,14 @@
  * average character width) and WM_SETREDRAW.  The program's own messages never notify;
  * LBN_SELCHANGE and LBN_DBLCLK come from the user's keys and mouse (ctl_listbox_input.cpp).
  * Adding a row copies its bytes into one pool: nothing is converted or laid out until the
- * rows in view are painted, so refilling a list of 100,000 rows costs a few milliseconds. */
+ * rows in view are painted, so refilling a list of 100,000 rows costs a few milliseconds.
+ * Item data is kept for the rows up to the last that has any, so marking the first row of
+ * a long list costs one number. */
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
 #include "ctl_listbox_p.h"
 
 bool QvControlFont(QvWnd *w, UINT msg, WPARAM wp, LPARAM lp, LRESULT *res);
@@ -41,7 +44,7 @@ static const uint16_t *FoldTable(void)
 }
 
 /* The bytes of row i (in range), NUL-terminated. */
-static const char *RowText(const QvListBox &lb, int i) { return lb.text.data() + lb.rows[i].off; }
+static const char *RowText(const QvListBox &lb, int i) { return lb.text.p + lb.rows[i].off; }
 
 /* Compares two byte strings without case: <0, 0 or >0. */
 static int CompareNoCase(const char *a, int na, const char *b, int nb)
@@ -114,38 +117,58 @@ static void CompactText(QvListBox &lb)
 {
     if (lb.deadBytes < 65536 || lb.deadBytes < lb.textUsed / 2)
         return;
-    std::vector<char> fresh;
-    fresh.reserve(lb.textUsed - lb.deadBytes);
+    size_t cap = lb.textUsed - lb.deadBytes;
+    char *fresh = (char *)malloc(cap ? cap : 1);
+    if (!fresh)
+        return;
+    size_t used = 0;
     for (QvLbRow &r : lb.rows) {
-        uint32_t off = (uint32_t)fresh.size();
-        fresh.insert(fresh.end(), lb.text.begin() + r.off, lb.text.begin() + r.off + r.len + 1);
-        r.off = off;
+        memcpy(fresh + used, lb.text.p + r.off, r.len + 1);
+        r.off = (uint32_t)used;
+        used += r.len + 1;
     }
-    lb.text.swap(fresh);
-    lb.textUsed = lb.text.size();
+    free(lb.text.p);
+    lb.text.p = fresh;
+    lb.text.cap = cap;
+    lb.textUsed = used;
     lb.deadBytes = 0;
+}
+
+/* Asks for large pages for the aligned part of a pool of some megabytes, so that filling a
+ * list of many rows takes a few page faults, not one every 4 KB. */
+static void AdviseLargePages(char *p, size_t cap)
+{
+    const uintptr_t kLarge = (uintptr_t)2 << 20;
+    if (cap < 2 * kLarge)
+        return;
+    uintptr_t from = ((uintptr_t)p + kLarge - 1) & ~(kLarge - 1);
+    uintptr_t to = ((uintptr_t)p + cap) & ~(kLarge - 1);
+    if (to > from)
+        madvise((void *)from, to - from, MADV_HUGEPAGE);
 }
 
 /* Copies a row's bytes and NUL to the end of the pool, growing it when they do not fit;
  * returns the row's length, or -1 when memory runs out or the pool would pass 4 GB. */
 static long long AppendText(QvListBox &lb, const char *s)
 {
-    size_t used = lb.textUsed, avail = lb.text.size() - used;
+    size_t used = lb.textUsed, avail = lb.text.cap - used;
     /* one pass over the bytes while they fit in the room left (the usual case) */
-    const char *end = avail ? (const char *)memccpy(lb.text.data() + used, s, 0, avail) : nullptr;
+    const char *end = avail ? (const char *)memccpy(lb.text.p + used, s, 0, avail) : nullptr;
     size_t len;
     if (end)
-        len = (size_t)(end - (lb.text.data() + used)) - 1;
+        len = (size_t)(end - (lb.text.p + used)) - 1;
     else {
         len = strlen(s);
         if (len >= UINT32_MAX - used)
             return -1;
-        try {
-            lb.text.resize(std::max(used + len + 1, lb.text.size() * 2 + 4096));
-        } catch (const std::bad_alloc &) {
+        size_t cap = std::max(used + len + 1, lb.text.cap * 2 + 4096);
+        char *p = (char *)realloc(lb.text.p, cap);
+        if (!p)
             return -1;
-        }
-        memcpy(lb.text.data() + used, s, len + 1);
+        lb.text.p = p;
+        lb.text.cap = cap;
+        AdviseLargePages(p, cap);
+        memcpy(lb.text.p + used, s, len + 1);
     }
     if (used + len + 1 > UINT32_MAX)
         return -1;
@@ -173,7 +196,7 @@ static LRESULT InsertRow(QvListBoxWidget *lw, int at, const char *s)
         return LB_ERRSPACE;
     try {
         Reserve(lb.rows, 1);
-        if (!lb.data.empty())
+        if (at < (int)lb.data.size())
             Reserve(lb.data, 1);
         if (!lb.sel.empty())
             Reserve(lb.sel, 1);
@@ -190,7 +213,7 @@ static LRESULT InsertRow(QvListBoxWidget *lw, int at, const char *s)
         lb.rows.push_back(r);
     else
         lb.rows.insert(lb.rows.begin() + at, r);
-    if (!lb.data.empty())
+    if (at < (int)lb.data.size())
         lb.data.insert(lb.data.begin() + at, 0);
     if (!lb.sel.empty())
         lb.sel.insert(lb.sel.begin() + at, 0);
@@ -233,7 +256,7 @@ static LRESULT DeleteRow(QvListBoxWidget *lw, int i)
         return LB_ERR;
     lb.deadBytes += lb.rows[i].len + 1;
     lb.rows.erase(lb.rows.begin() + i);
-    if (!lb.data.empty())
+    if (i < (int)lb.data.size())
         lb.data.erase(lb.data.begin() + i);
     if (!lb.sel.empty())
         lb.sel.erase(lb.sel.begin() + i);
@@ -259,6 +282,9 @@ static LRESULT DeleteRow(QvListBoxWidget *lw, int i)
     return n;
 }
 
+/* Pool size above which emptying the list gives the memory back. */
+#define LARGE_LIST_BYTES (4u << 20)
+
 /* LB_RESETCONTENT: no rows, no selection, the top index back to 0. */
 static void ResetRows(QvListBoxWidget *lw)
 {
@@ -266,6 +292,13 @@ static void ResetRows(QvListBoxWidget *lw)
     lb.rows.clear();
     lb.data.clear();
     lb.sel.clear();
+    /* the memory of a large list goes back; a small one is kept for the next fill */
+    if (lb.text.cap > LARGE_LIST_BYTES) {
+        free(lb.text.p);
+        lb.text.p = nullptr;
+        lb.text.cap = 0;
+        std::vector<QvLbRow>().swap(lb.rows);
+    }
     lb.textUsed = 0;
     lb.deadBytes = 0;
     lb.cur = lb.caret = lb.anchor = -1;
@@ -455,17 +488,21 @@ LRESULT CALLBACK QvListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
         int i = (int)(intptr_t)wp;
         if (i < 0 || i >= n)
             return LB_ERR;
-        if (lb.data.empty()) {
+        if (i >= (int)lb.data.size()) {
             if (lp == 0)
                 return 0;
-            lb.data.assign(n, 0);
+            try {
+                lb.data.resize((size_t)i + 1, 0);
+            } catch (const std::bad_alloc &) {
+                return LB_ERRSPACE;
+            }
         }
         lb.data[i] = lp;
         return 0;
     }
     case LB_GETITEMDATA: {
         int i = (int)(intptr_t)wp;
-        return (i < 0 || i >= n) ? LB_ERR : (lb.data.empty() ? 0 : lb.data[i]);
+        return (i < 0 || i >= n) ? LB_ERR : (i < (int)lb.data.size() ? lb.data[i] : 0);
     }
     case LB_SETTABSTOPS:
         return SetTabStops(lw, (int)wp, (const INT *)lp);

@@ -8,6 +8,7 @@
 
 #include <QAbstractScrollArea>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 #include "layer_p.h"
 
@@ -19,15 +20,27 @@ struct QvLbRow {
     uint32_t len;
 };
 
+/* A block of bytes grown with realloc: the room it keeps ahead is never written, so it
+ * costs address space only, not memory. */
+struct QvLbPool {
+    char *p = nullptr;
+    size_t cap = 0;
+    QvLbPool() = default;
+    QvLbPool(const QvLbPool &) = delete;
+    QvLbPool &operator=(const QvLbPool &) = delete;
+    ~QvLbPool() { free(p); }
+};
+
 /* The list box's state.  Indices are row numbers; -1 means none. */
 struct QvListBox {
     QvWnd *wnd = nullptr;
-    std::vector<char> text;        /* the pool: every row's bytes, each followed by a NUL;
-                                      kept allocated from one fill to the next */
+    QvLbPool text;                 /* the pool: every row's bytes, each followed by a NUL;
+                                      kept from one fill to the next unless it is large */
     size_t textUsed = 0;           /* bytes of the pool in use */
     size_t deadBytes = 0;          /* bytes of deleted rows still in the pool */
     std::vector<QvLbRow> rows;
-    std::vector<LPARAM> data;      /* item data by row; empty while every row's is 0 */
+    std::vector<LPARAM> data;      /* item data of the first data.size() rows (every row
+                                      behind them has 0); empty while every row's is 0 */
     std::vector<uint8_t> sel;      /* multiple selection: 1 = selected; empty = none */
     int top = 0;                   /* first row shown */
     int cur = -1;                  /* single selection: the selected row */

@@ -169,7 +169,7 @@ void QvListBoxWidget::paintEvent(QPaintEvent *e)
         if (sel)
             p.fillRect(r, QvColor(GetSysColor(COLOR_HIGHLIGHT)));
         SetTextColor(dc, GetSysColor(!enabled ? COLOR_GRAYTEXT : sel ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        const char *s = lb.text.data() + lb.rows[i].off;
+        const char *s = lb.text.p + lb.rows[i].off;
         int len = (int)lb.rows[i].len;
         int x = 2;
         if (!tabs)

@@ -1,7 +1,7 @@
-/* fileio.cpp - file handles: CreateFileA, WriteFile, FlushFileBuffers, CloseHandle,
- * GetFinalPathNameByHandleA, LockFileEx and UnlockFileEx; folders: CreateDirectoryA (the
- * shell's special folders are in shfolders.cpp); GetCurrentProcessId.  Every call that
- * changes the disk passes the test hooks of filehooks.cpp.
+/* fileio.cpp - file handles: CreateFileA, WriteFile, FlushFileBuffers, CloseHandle (also of
+ * mapping objects), GetFinalPathNameByHandleA, LockFileEx and UnlockFileEx; folders:
+ * CreateDirectoryA (the shell's special folders are in shfolders.cpp); GetCurrentProcessId.
+ * Every call that changes the disk passes the test hooks of filehooks.cpp.
  *
  * Where ours differs from Windows: the share mode is not enforced (Linux has no mandatory
  * sharing), a lock covers the whole file whatever range is asked for, and security
@@ -206,11 +206,19 @@ BOOL FlushFileBuffers(HANDLE hFile)
     return TRUE;
 }
 
-/* Windows' CloseHandle for the handles CreateFileA gives.  A file opened for writing
- * reports a failure the file system kept for the close (a network or quota error); the
- * handle is gone either way.  Any other handle: ERROR_INVALID_HANDLE. */
+int QvFileDescriptorOf(HANDLE h)
+{
+    QvFile *f = FileOf(h);
+    return f ? f->fd : -1;
+}
+
+/* Windows' CloseHandle for the handles CreateFileA and CreateFileMappingA give.  A file
+ * opened for writing reports a failure the file system kept for the close (a network or
+ * quota error); the handle is gone either way.  Any other handle: ERROR_INVALID_HANDLE. */
 BOOL CloseHandle(HANDLE hObject)
 {
+    if (QvCloseMappingHandle(hObject))
+        return TRUE;
     QvFile *f = FileOf(hObject);
     if (!f)
         return FALSE;

@@ -18,6 +18,12 @@ void QvSetMissingError(const std::string &path);
 /* The folder part of a path ("." for a bare name, "/" for a name in the root). */
 std::string QvFolderOf(const std::string &path);
 
+/* The descriptor behind a file handle of CreateFileA; -1 (ERROR_INVALID_HANDLE) for any
+ * other handle. */
+int QvFileDescriptorOf(HANDLE h);
+/* CloseHandle of a file mapping object (filemap.cpp); false when h is none. */
+bool QvCloseMappingHandle(HANDLE h);
+
 /* Makes a write beyond the file-size limit an ordinary failed write (ERROR_FILE_TOO_LARGE)
  * instead of a signal that ends the process; called once by the first file opened for
  * writing and by the process's start. */

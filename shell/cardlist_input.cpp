@@ -2,6 +2,7 @@
  * typed characters (quantity steps, type-ahead, Jump to Name, the popup), the mouse, the
  * select message, and the selection routines they share. */
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "carddb/cardtable.h"
@@ -166,6 +167,30 @@ void OnListKeyDown(HWND hwnd, int vk, LPARAM lParam)
     UpdateCardInfo(hwnd);
 }
 
+/* The first byte of every card's name by table index (0 for a card without a name), made
+ * when type-ahead first needs it after each load.  A search then reads one byte per entry
+ * from a block of one byte per card, instead of the card's entry and its name, two places
+ * anywhere in memory: at a million cards that is milliseconds instead of a tenth of a
+ * second. */
+static unsigned char *s_pInitials = nullptr;
+static int s_nInitials = 0;
+static unsigned s_nInitialsTable = 0;
+
+static const unsigned char *NameInitials(void)
+{
+    if (s_pInitials && s_nInitials == g_nCards && s_nInitialsTable == g_nCardTableGeneration)
+        return s_pInitials;
+    unsigned char *p = (unsigned char *)realloc(s_pInitials, g_nCards > 0 ? (size_t)g_nCards : 1);
+    if (!p)
+        return nullptr;
+    for (int i = 0; i < g_nCards; i++)
+        p[i] = g_pCards[i].pszName ? (unsigned char)g_pCards[i].pszName[0] : 0;
+    s_pInitials = p;
+    s_nInitials = g_nCards;
+    s_nInitialsTable = g_nCardTableGeneration;
+    return p;
+}
+
 /* Type-ahead: selects the next entry after the selection, wrapping to the start and
  * stopping before the selection itself, whose name begins with ch (a-z taken as A-Z; the
  * comparison is byte for byte).  Returns 1 when an entry was chosen. */
@@ -176,13 +201,23 @@ static int TypeAhead(HWND hwnd, int ch)
     const int n = g_nVisible;
     if (n <= 0 || !g_pSlots || !g_pCards)
         return 0;
+    /* the block stands for the names only where no name is missing or empty matters: a
+       character 0 (or no memory for the block) reads the names themselves */
+    const unsigned char *initials = (unsigned char)ch != 0 ? NameInitials() : nullptr;
     int i = g_iSel;
     for (int step = 1; step < n; step++) {
         i = (i + 1 < n) ? i + 1 : 0;
         if (i == g_iSel)
             break;
-        const char *name = g_pCards[g_pSlots[i].iCard].pszName;
-        if (name && (unsigned char)name[0] == (unsigned char)ch) {
+        const int iCard = g_pSlots[i].iCard;
+        bool match;
+        if (initials && iCard >= 0 && iCard < s_nInitials) {
+            match = initials[iCard] == (unsigned char)ch;
+        } else {
+            const char *name = g_pCards[iCard].pszName;
+            match = name && (unsigned char)name[0] == (unsigned char)ch;
+        }
+        if (match) {
             SelectIndex(hwnd, i);
             return 1;
         }

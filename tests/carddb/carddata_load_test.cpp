@@ -8,7 +8,7 @@
 #include "carddb/carddata.h"
 #include "testing.h"
 
-/* One spoiler file (so 640 cards fit) that is older than the card data file written next. */
+/* One spoiler file that is older than the card data file written next. */
 class CardDataLoadTest : public CardDbTest {
 protected:
     void WithCardFile(const std::string &bytes)
@@ -108,7 +108,7 @@ TEST_F(CardDataLoadTest, FillsEntriesAndSlots)
     WithCardFile(CardRecord(kCode, "Vessa \xb7", "Old lore", "Game") + CardRecord("0LT002030C1hlSN00", "Cave ", "x", "y"));
     ASSERT_EQ(Load(), CARDDATA_OK);
     ASSERT_EQ(g_nCards, 2);
-    EXPECT_EQ(g_nMaxCards, 640);
+    EXPECT_GT(g_nMaxCards, g_nCards);
     EXPECT_STREQ(g_pCards[0].pszCode, kCode);
     EXPECT_STREQ(g_pCards[0].pszName, "Vessa \xb7");
     EXPECT_STREQ(g_pCards[0].pszLore, "Old lore");
@@ -129,8 +129,36 @@ TEST_F(CardDataLoadTest, FillsEntriesAndSlots)
     EXPECT_EQ(g_pCards[1].iconDestiny1, MAKE_ICONREF(1, 0));
 }
 
+/* The table is sized from the cards the file holds: one spoiler file may yield any number
+ * of cards (here more than the table first has room for), and a file of tiny cards makes
+ * the table grow. */
+TEST_F(CardDataLoadTest, TableHoldsEveryCardOfTheFile)
+{
+    for (int nCards : {2000, 6000}) {
+        std::string file;
+        for (int i = 0; i < nCards; i++)
+            file += CardRecord(kCode, std::to_string(i), "", "");
+        WithCardFile(file);
+        ASSERT_EQ(Load(), CARDDATA_OK) << nCards;
+        ASSERT_EQ(g_nCards, nCards);
+        EXPECT_GT(g_nMaxCards, nCards);
+        EXPECT_STREQ(g_pCards[nCards - 1].pszName, std::to_string(nCards - 1).c_str());
+        EXPECT_EQ(g_pSlots[nCards - 1].iCard, nCards - 1);
+        EXPECT_EQ(g_pWorkSlots[nCards - 1].iCard, nCards - 1);
+        EXPECT_EQ(g_pCards[nCards - 1].iconRarity, MAKE_ICONREF(4, 0));
+        EXPECT_EQ(g_pCards[nCards].fLoaded, 0);
+        FreeCardData();
+    }
+}
+
+/* "Reached MAXLIST" is the limit of the list's indices (g_nCardLimit, lowered here so that
+ * a small file reaches it). */
 TEST_F(CardDataLoadTest, RefusesTheCardLimit)
 {
+    struct Limit {
+        Limit() { g_nCardLimit = 640; }
+        ~Limit() { g_nCardLimit = CARD_LIMIT; }
+    } limit;
     std::string file;
     for (int i = 0; i < 639; i++)
         file += CardRecord(kCode, "Card " + std::to_string(i) + " ", "", "");

@@ -42,8 +42,8 @@ TEST_F(CardDbTest, RebuildsFromEverySpoilerFile)
                      "d;e;u;h;;Closing Effect;U2;3;Its lore;Its text");
     Put("second.dat", "d;i;u;a;;Quick Trick;C2;p;Some lore;Do things.\n");
     ASSERT_EQ(Load(), CARDDATA_OK);
-    EXPECT_EQ(g_nMaxCards, 1280);
     ASSERT_EQ(g_nCards, 5);
+    EXPECT_GT(g_nMaxCards, g_nCards);
     ExpectWellFormed(Get(CARD_DATA_FILE_NAME), 5, "rebuilt");
     EXPECT_FALSE(Exists(std::string(CARD_DATA_FILE_NAME) + ".tmp"));
 

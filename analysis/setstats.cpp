@@ -1,0 +1,351 @@
+/* setstats.cpp - the Set Statistics view: per set the deck cards and the cards still
+ * needed, the estimated value of the deck and the value of the needed cards, then per set
+ * the list of its needed cards.
+ *
+ * The view keeps what it read of the visible list (each slot's card, quantity and value,
+ * the slots grouped by set letter, the counts per set) and what it left in the Deck
+ * Information list.  When nothing but quantities changed since, UpdateSetStatistics brings
+ * the list up to date in the rows those changes touch: at a million visible cards a
+ * quantity key then costs milliseconds instead of the second a list of every needed card
+ * takes to make anew.  Anything else (another order or filter, a value, the set list, a new
+ * load, a list filled by someone else) makes the view build its rows anew. */
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include "analysis/deckstats.h"
+#include "carddb/cardtable.h"
+#include "carddb/priceguide.h"
+#include "carddb/setlist.h"
+#include "shell/globals.h"
+
+/* ---- what the view read of the visible list ------------------------------------------ */
+static bool s_fRead = false;          /* the arrays below describe the last build */
+static int s_nRead = 0;               /* g_nVisible then */
+static int s_nAlloc = 0;
+static int *s_aiCard = nullptr;       /* by list index: the slot's card */
+static int *s_anQty = nullptr;        /* by list index: its deck quantity */
+static float *s_aflValue = nullptr;   /* by list index: its card's value */
+static int *s_aiBySet = nullptr;      /* list indices grouped by set letter, each group in
+                                         list order */
+static int s_aStart[257];             /* group of letter c: s_aiBySet[s_aStart[c] ... s_aStart[c + 1]) */
+static long long s_aCards[256];       /* by set letter: the sum of the deck quantities */
+static int s_aNeed[256];              /* by set letter: the slots without a quantity */
+static SetListRow s_aSetList[SET_LIST_ROWS];
+static unsigned s_nTableGen = 0, s_nValueGen = 0;
+
+/* ---- what it left in a list box ------------------------------------------------------- */
+#define TOP_ROWS_MAX (1 + SET_LIST_ROWS + 3)
+#define TOP_ROW_CHARS 128
+static HWND s_hList = NULL;           /* the list the rows were last written into */
+static LPARAM s_stamp = 0;            /* the item data given to its first row */
+static LPARAM s_nStamps = 0x5e750000;
+static int s_nListRows = 0;           /* its rows then */
+static int s_nTop = 0;                /* rows of the summary at its top */
+static char s_aszTop[TOP_ROWS_MAX][TOP_ROW_CHARS];
+
+/* Most quantity changes brought into the list one by one; beyond, the rows are made anew. */
+#define MAX_QTY_CHANGES 64
+
+/* An array of n elements of cb bytes in a block of the system's pages (filled in large
+ * pages when it is large); NULL when memory is short. */
+static void *AllocArray(size_t n, size_t cb)
+{
+    if (n == 0)
+        n = 1;
+    return n <= SIZE_MAX / cb ? VirtualAlloc(NULL, n * cb, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE) : NULL;
+}
+
+static void FreeArray(void *p)
+{
+    if (p)
+        VirtualFree(p, 0, MEM_RELEASE);
+}
+
+static unsigned char SetLetterOf(int iCard)
+{
+    return (unsigned char)g_pCards[iCard].pszCode[CODE_SET];
+}
+
+/* The list no longer shows what the view left there; what it read is dropped too. */
+void ForgetSetStatistics(void)
+{
+    s_hList = NULL;
+    s_fRead = false;
+    FreeArray(s_aiCard);
+    FreeArray(s_anQty);
+    FreeArray(s_aflValue);
+    FreeArray(s_aiBySet);
+    s_aiCard = s_anQty = s_aiBySet = nullptr;
+    s_aflValue = nullptr;
+    s_nAlloc = 0;
+}
+
+/* Reads every visible slot once, in list order with the next cards fetched ahead: its card,
+ * quantity, value and set letter; groups the slots by set letter and counts each set's
+ * quantities and needed cards.  Returns 0 when memory is short (nothing is kept then). */
+static int ReadVisibleList(void)
+{
+    const int n = g_nVisible;
+    s_fRead = false;
+    if (n > s_nAlloc) {
+        ForgetSetStatistics();
+        s_aiCard = (int *)AllocArray((size_t)n, sizeof(int));
+        s_anQty = (int *)AllocArray((size_t)n, sizeof(int));
+        s_aflValue = (float *)AllocArray((size_t)n, sizeof(float));
+        s_aiBySet = (int *)AllocArray((size_t)n, sizeof(int));
+        if (!s_aiCard || !s_anQty || !s_aflValue || !s_aiBySet) {
+            ForgetSetStatistics();
+            return 0;
+        }
+        s_nAlloc = n;
+    }
+    unsigned char *aSet = (unsigned char *)AllocArray((size_t)n, 1);
+    if (!aSet)
+        return 0;
+    memset(s_aCards, 0, sizeof s_aCards);
+    memset(s_aNeed, 0, sizeof s_aNeed);
+    int count[257] = {0};
+    for (int i = 0; i < n; i++) {
+        if (i + PREFETCH_AHEAD < n)
+            PREFETCH(&g_pCards[g_pSlots[i + PREFETCH_AHEAD].iCard]);
+        if (i + PREFETCH_AHEAD / 2 < n)
+            PREFETCH(g_pCards[g_pSlots[i + PREFETCH_AHEAD / 2].iCard].pszCode + CODE_SET);
+        const CardSlot *slot = &g_pSlots[i];
+        const CardEntry *card = &g_pCards[slot->iCard];
+        unsigned char c = (unsigned char)card->pszCode[CODE_SET];
+        s_aiCard[i] = slot->iCard;
+        s_anQty[i] = slot->nDeckQty;
+        s_aflValue[i] = card->flValue;
+        aSet[i] = c;
+        count[c + 1]++;
+        s_aCards[c] += slot->nDeckQty;
+        s_aNeed[c] += slot->nDeckQty == 0;
+    }
+    s_aStart[0] = 0;
+    for (int c = 0; c < 256; c++)
+        s_aStart[c + 1] = s_aStart[c] + count[c + 1];
+    int fill[256];
+    memcpy(fill, s_aStart, sizeof fill);
+    for (int i = 0; i < n; i++)
+        s_aiBySet[fill[aSet[i]]++] = i;
+    FreeArray(aSet);
+
+    s_nRead = n;
+    memcpy(s_aSetList, g_aSetList, sizeof s_aSetList);
+    s_nTableGen = g_nCardTableGeneration;
+    s_nValueGen = g_nValueGeneration;
+    s_fRead = true;
+    return 1;
+}
+
+/* The summary at the top of the view (header, a row per set with cards or needed cards,
+ * a blank row and the two values) into rows; returns their number.  The values are summed
+ * set by set in set-list order and within a set in list order, in single precision. */
+static int FormatSummaryRows(char rows[TOP_ROWS_MAX][TOP_ROW_CHARS])
+{
+    int n = 0;
+    snprintf(rows[n++], TOP_ROW_CHARS, "cards\tneed\tset");
+    float estimated = 0.0f, needed = 0.0f;
+    for (int r = 0; r < SET_LIST_ROWS; r++) {
+        unsigned char c = (unsigned char)g_aSetList[r][0];
+        if (c == 0)
+            continue;
+        for (int k = s_aStart[c]; k < s_aStart[c + 1]; k++) {
+            int i = s_aiBySet[k];
+            int qty = s_anQty[i];
+            if (qty == 0)
+                needed += s_aflValue[i];
+            else
+                estimated += qty * s_aflValue[i];
+        }
+        if (s_aCards[c] != 0 || s_aNeed[c] != 0)
+            snprintf(rows[n++], TOP_ROW_CHARS, "%li\t%d\t%s", (long)ClampTotal(s_aCards[c]), s_aNeed[c],
+                     g_aSetList[r] + 1);
+    }
+    snprintf(rows[n++], TOP_ROW_CHARS, " ");
+    snprintf(rows[n++], TOP_ROW_CHARS, "estimated value: %.2f", estimated);
+    snprintf(rows[n++], TOP_ROW_CHARS, "value of cards needed: %.2f", needed);
+    return n;
+}
+
+/* Set Statistics into the row buffer: the summary, then for each set of the set list that
+ * has visible cards a blank row, "<set> cards needed:" and a row naming each of its
+ * visible cards without a quantity, in list order, or "(none)". */
+void BuildSetStatistics(void)
+{
+    s_hList = NULL;
+    if (!ReadVisibleList())
+        return;
+    s_nTop = FormatSummaryRows(s_aszTop);
+    for (int k = 0; k < s_nTop; k++)
+        AddStatsRow(s_aszTop[k]);
+    for (int r = 0; r < SET_LIST_ROWS; r++) {
+        unsigned char c = (unsigned char)g_aSetList[r][0];
+        if (c == 0 || s_aStart[c] == s_aStart[c + 1])
+            continue;
+        AddStatsRow(" ");
+        AddStatsRowF("%s cards needed:", g_aSetList[r] + 1);
+        const int end = s_aStart[c + 1];
+        for (int k = s_aStart[c]; k < end; k++) {
+            if (k + PREFETCH_AHEAD < end)
+                PREFETCH(&g_pCards[s_aiCard[s_aiBySet[k + PREFETCH_AHEAD]]]);
+            if (k + PREFETCH_AHEAD / 2 < end)
+                PREFETCH(g_pCards[s_aiCard[s_aiBySet[k + PREFETCH_AHEAD / 2]]].pszName);
+            int i = s_aiBySet[k];
+            if (s_anQty[i] == 0)
+                AddCardRefRow("", g_pCards[s_aiCard[i]].pszName, s_aiCard[i]);
+        }
+        if (s_aNeed[c] == 0)
+            AddStatsRow("(none)");
+    }
+}
+
+/* The rows of Set Statistics, just built, are all in list hList: from now on the view
+ * updates them there.  Its first row is marked with item data of its own, which any new
+ * filling of the list clears. */
+void SetStatisticsShownIn(HWND hList)
+{
+    s_hList = NULL;
+    if (!s_fRead || !hList)
+        return;
+    s_stamp = ++s_nStamps;
+    SendMessageA(hList, LB_SETITEMDATA, 0, s_stamp);
+    if (SendMessageA(hList, LB_GETITEMDATA, 0, 0) != s_stamp)
+        return;
+    s_nListRows = (int)SendMessageA(hList, LB_GETCOUNT, 0, 0);
+    s_hList = hList;
+}
+
+/* List row of the first needed card (or "(none)") of set-list row r's block, with the
+ * needed counts as they are now. */
+static int NeededRowsStart(int r)
+{
+    int row = s_nTop;
+    for (int r2 = 0; r2 < r; r2++) {
+        unsigned char c = (unsigned char)s_aSetList[r2][0];
+        if (c == 0 || s_aStart[c] == s_aStart[c + 1])
+            continue;
+        row += 2 + (s_aNeed[c] > 0 ? s_aNeed[c] : 1);
+    }
+    return row + 2;
+}
+
+/* Whether list index i is in the group of its card's set letter as the card reads now
+ * (the groups hold ascending list indices). */
+static bool InItsSetGroup(int i)
+{
+    const unsigned char c = SetLetterOf(s_aiCard[i]);
+    int lo = s_aStart[c], hi = s_aStart[c + 1];
+    while (lo < hi) {
+        int mid = lo + (hi - lo) / 2;
+        if (s_aiBySet[mid] < i)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo < s_aStart[c + 1] && s_aiBySet[lo] == i;
+}
+
+/* Brings the rows of list index i, whose quantity is now qty, into the list and the counts:
+ * when the card joins or leaves its set's needed cards, its row goes in or out of every
+ * block of its set (and "(none)" out or in). */
+static void ApplyQtyChange(HWND hList, int i, int qty)
+{
+    const int old = s_anQty[i];
+    const int iCard = s_aiCard[i];
+    const unsigned char c = SetLetterOf(iCard);
+    s_aCards[c] += (long long)qty - old;
+    if ((old == 0) != (qty == 0)) {
+        /* the card's place among its set's needed cards */
+        int pos = 0;
+        for (int k = s_aStart[c]; s_aiBySet[k] != i; k++)
+            pos += s_anQty[s_aiBySet[k]] == 0;
+        char buf[256];
+        const char *name = g_pCards[iCard].pszName ? g_pCards[iCard].pszName : "";
+        size_t cb = FormatCardRef(NULL, 0, name, iCard);
+        char *row = cb <= sizeof buf ? buf : (char *)malloc(cb);
+        if (row)
+            FormatCardRef(row, cb, name, iCard);
+        const int needOld = s_aNeed[c];
+        /* the blocks from the last up, so that each block's start is counted over blocks
+         * not yet changed */
+        for (int r = SET_LIST_ROWS - 1; r >= 0; r--) {
+            if ((unsigned char)s_aSetList[r][0] != c)
+                continue;
+            int first = NeededRowsStart(r);
+            if (qty != 0) {
+                SendMessageA(hList, LB_DELETESTRING, (WPARAM)(first + pos), 0);
+                if (needOld == 1)
+                    SendMessageA(hList, LB_INSERTSTRING, (WPARAM)first, (LPARAM) "(none)");
+            } else {
+                if (needOld == 0)
+                    SendMessageA(hList, LB_DELETESTRING, (WPARAM)first, 0);
+                SendMessageA(hList, LB_INSERTSTRING, (WPARAM)(first + pos), (LPARAM)(row ? row : ""));
+            }
+        }
+        if (row != buf)
+            free(row);
+        s_aNeed[c] = needOld + (qty == 0 ? 1 : -1);
+    }
+    s_anQty[i] = qty;
+}
+
+/* Makes the summary at the top of the list what the counts give now: the rows between the
+ * unchanged ones at its start and its end are replaced. */
+static void UpdateSummaryRows(HWND hList)
+{
+    char rows[TOP_ROWS_MAX][TOP_ROW_CHARS];
+    const int n = FormatSummaryRows(rows);
+    int same = 0;
+    while (same < n && same < s_nTop && strcmp(rows[same], s_aszTop[same]) == 0)
+        same++;
+    int sameEnd = 0;
+    while (sameEnd < n - same && sameEnd < s_nTop - same &&
+           strcmp(rows[n - 1 - sameEnd], s_aszTop[s_nTop - 1 - sameEnd]) == 0)
+        sameEnd++;
+    for (int k = same; k < s_nTop - sameEnd; k++)
+        SendMessageA(hList, LB_DELETESTRING, (WPARAM)same, 0);
+    for (int k = same; k < n - sameEnd; k++)
+        SendMessageA(hList, LB_INSERTSTRING, (WPARAM)k, (LPARAM)rows[k]);
+    memcpy(s_aszTop, rows, sizeof rows);
+    s_nTop = n;
+}
+
+/* Brings Set Statistics in hList up to date when hList still shows what the view left and
+ * only the quantities of at most MAX_QTY_CHANGES visible slots changed since: the list then
+ * ends as a new build would leave it (rows, no selection, the same top row).  Returns 1
+ * when done, 0 when the rows must be built anew. */
+int UpdateSetStatistics(HWND hList)
+{
+    if (!s_fRead || !hList || hList != s_hList)
+        return 0;
+    const int n = g_nVisible;
+    if (n != s_nRead || s_nTableGen != g_nCardTableGeneration || s_nValueGen != g_nValueGeneration ||
+        memcmp(s_aSetList, g_aSetList, sizeof s_aSetList) != 0)
+        return 0;
+    if (SendMessageA(hList, LB_GETCOUNT, 0, 0) != s_nListRows || SendMessageA(hList, LB_GETITEMDATA, 0, 0) != s_stamp)
+        return 0;
+    int aChanged[MAX_QTY_CHANGES];
+    int nChanged = 0;
+    for (int i = 0; i < n; i++) {
+        const CardSlot *slot = &g_pSlots[i];
+        if (slot->iCard != s_aiCard[i])
+            return 0;
+        if (slot->nDeckQty != s_anQty[i]) {
+            if (nChanged == MAX_QTY_CHANGES || !InItsSetGroup(i))
+                return 0;
+            aChanged[nChanged++] = i;
+        }
+    }
+    LRESULT iTop = SendMessageA(hList, LB_GETTOPINDEX, 0, 0);
+    SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
+    for (int k = 0; k < nChanged; k++)
+        ApplyQtyChange(hList, aChanged[k], g_pSlots[aChanged[k]].nDeckQty);
+    UpdateSummaryRows(hList);
+    s_nListRows = (int)SendMessageA(hList, LB_GETCOUNT, 0, 0);
+    SendMessageA(hList, LB_SETCURSEL, (WPARAM)-1, 0);
+    SendMessageA(hList, LB_SETTOPINDEX, (WPARAM)iTop, 0);
+    SendMessageA(hList, WM_SETREDRAW, TRUE, 0);
+    return 1;
+}

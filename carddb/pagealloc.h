@@ -1,0 +1,35 @@
+/* pagealloc.h - a standard allocator over blocks of the system's pages (VirtualAlloc), for
+ * the buffers of a row or an entry per card that one step fills at once (a sort, a view of
+ * every visible card): a block of megabytes is then filled in large pages where the layer
+ * gives them, instead of taking a page fault every 4 KB. */
+#ifndef QV_CARDDB_PAGEALLOC_H
+#define QV_CARDDB_PAGEALLOC_H
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <vector>
+#include "win32.h"
+
+template <class T> struct PageAllocator {
+    using value_type = T;
+    PageAllocator() = default;
+    template <class U> PageAllocator(const PageAllocator<U> &) {}
+    T *allocate(size_t n)
+    {
+        void *p = n <= SIZE_MAX / sizeof(T)
+                      ? VirtualAlloc(NULL, n ? n * sizeof(T) : 1, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)
+                      : NULL;
+        if (!p)
+            throw std::bad_alloc();
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, size_t) { VirtualFree(p, 0, MEM_RELEASE); }
+    template <class U> bool operator==(const PageAllocator<U> &) const { return true; }
+    template <class U> bool operator!=(const PageAllocator<U> &) const { return false; }
+};
+
+/* A vector whose elements live in such a block. */
+template <class T> using PageVector = std::vector<T, PageAllocator<T>>;
+
+#endif /* QV_CARDDB_PAGEALLOC_H */
