@@ -7,6 +7,10 @@ pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6printsupport6 fonts-li
 if [ "${QV_WITH_DESKTOP:-0}" = 1 ]; then
   pkgs+=(openbox xdotool wmctrl x11-utils)
 fi
+# the native Windows program and its smoke test under Wine (scripts/windows-check.sh)
+if [ "${QV_WITH_WINDOWS:-0}" = 1 ]; then
+  pkgs+=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 xdotool)
+fi
 if [ "${QV_WITH_FUZZ:-0}" = 1 ]; then
   pkgs+=(clang libclang-rt-14-dev)
 fi
