@@ -9,19 +9,9 @@
 #include <sstream>
 
 #include "help_viewer.h"
+#include "support/rects.h"
 
 namespace {
-
-bool SameRect(const RECT &r, LONG l, LONG t, LONG rt, LONG b)
-{
-    return r.left == l && r.top == t && r.right == rt && r.bottom == b;
-}
-
-std::string RectText(const RECT &r)
-{
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
-           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
-}
 
 TEST_F(CommandsTest, UpdateDataFilesOnlyTellsTheUser)
 {

@@ -18,6 +18,7 @@
 #include "shell/commands.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
+#include "support/rects.h"
 #include "support/running_program.h"
 #include "testing.h"
 
@@ -31,11 +32,6 @@ std::string ReadAll(const std::string &path)
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-}
-
-bool SameRect(const RECT &a, const RECT &b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 class DesktopFaults : public RunningProgramTest {

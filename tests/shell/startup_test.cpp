@@ -14,23 +14,13 @@
 #include "resource.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
+#include "support/rects.h"
 #include "support/temp_folder.h"
 #include "testing.h"
 
 namespace {
 
 std::string ShippedData() { return std::string(getenv("QV_SOURCE_DIR")) + "/data"; }
-
-bool SameRect(const RECT &r, LONG l, LONG t, LONG rt, LONG b)
-{
-    return r.left == l && r.top == t && r.right == rt && r.bottom == b;
-}
-
-std::string RectText(const RECT &r)
-{
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
-           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
-}
 
 class Startup : public ::testing::Test {
 protected:
