@@ -64,7 +64,8 @@ TEST(HelpTextFromHtml, ShippedHelpFilesHaveTitlesAndContents)
         HelpText doc = HelpTextFromHtml(html.str());
         EXPECT_FALSE(doc.title.empty()) << name;
         EXPECT_GT(doc.headings.size(), 3u) << name;
-        EXPECT_EQ(doc.text.find('<'), std::string::npos) << name;
+        for (const char *tag : {"</", "<p", "<li", "<a ", "<h"}) /* "&lt;" stays as '<' */
+            EXPECT_EQ(doc.text.find(tag), std::string::npos) << name << ": " << tag;
         for (const HelpHeading &h : doc.headings)
             EXPECT_EQ(doc.text.compare(h.offset, h.text.size(), h.text), 0) << name << ": " << h.text;
     }
