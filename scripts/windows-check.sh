@@ -9,7 +9,7 @@
 #     Windows program's deck opens in the Linux program, and the Linux program's deck opens
 #     in the Windows program and is saved again under a Windows-1252 name, unchanged;
 #   - each run ends through File > Exit, which writes the settings file.
-#   scripts/windows-check.sh
+#   scripts/windows-check.sh          (QV_DISPLAY=:N to use that X display number)
 # Installs what is missing (scripts/deps.sh with QV_WITH_WINDOWS=1).  The 32-bit program is
 # always built (build-win32/quorvalin.exe); it runs under Wine where this machine runs
 # 32-bit programs, else the 64-bit build of the same sources (build-win64) runs instead.
@@ -27,8 +27,7 @@ if "$wine32" --version >/dev/null 2>&1; then
   wine="$wine32"; win="$root/build-win32"; export WINEARCH=win32
 else
   echo "== this machine runs no 32-bit programs: the smoke test runs the 64-bit build"
-  bash "$root/scripts/build-windows.sh" "$root/build-win64" -DQV_WERROR=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake"
+  bash "$root/scripts/build-windows.sh" --64 "$root/build-win64" -DQV_WERROR=ON
   wine="$wine64"; win="$root/build-win64"; export WINEARCH=win64
 fi
 
@@ -46,22 +45,35 @@ ok() { echo "  ok: $*"; }
 # the Windows name of a path on this machine (Wine's drive Z: is the root folder)
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
-# a display of our own, whatever else runs on this machine
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/displayfd")"
-# a Wine of our own with the ANSI code page 1252 (from the English locale)
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+# a display of our own, whatever else runs on this machine: the first free one, or the one
+# QV_DISPLAY names (e.g. :17)
+if [ -n "${QV_DISPLAY:-}" ]; then
+  Xvfb "$QV_DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  export DISPLAY="$QV_DISPLAY"
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+else
+  exec 3<> "$work/displayfd"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 "$work/displayfd")"
+fi
+xdpyinfo >/dev/null 2>&1 || fail "no X display $DISPLAY"
+# a Wine of our own: UTF-8 file names on this side (the C library's own C.UTF-8 locale) and
+# the ANSI code page 1252 on the Windows side (the driver checks it)
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+runwine=(env LANG=C.UTF-8 LC_ALL=C.UTF-8 "$wine")
 echo "== Wine $("$wine" --version) on $DISPLAY, $WINEARCH"
-timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; fail "wineboot"; }
+timeout 300 "${runwine[@]}" wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; fail "wineboot"; }
 
-# runs the driver in the Windows data folder: wincheck [options...]
+# runs the driver in the Windows data folder: wincheck [options...]; its output has CR LF
+# line ends (shown with show)
 wincheck() {
-  timeout 900 "$wine" "$win/qvwincheck.exe" "$(winpath "$win/quorvalin.exe")" "$(winpath "$work/win")" "$@" \
-    2>>"$work/wine.log" | tr -d '\r'
+  timeout 900 "${runwine[@]}" "$win/qvwincheck.exe" "$(winpath "$win/quorvalin.exe")" "$(winpath "$work/win")" "$@" \
+    2>>"$work/wine.log"
 }
+show() { tr -d '\r' <"$1" | iconv -f CP1252 -t UTF-8; }
 
 echo "== the Windows program on the shipped data"
 mkdir -p "$work/win" "$work/exchange"
@@ -74,15 +86,17 @@ for _ in $(seq 6000); do
   kill -0 "$run1" 2>/dev/null || break
   sleep 0.1
 done
-cat "$work/run1.log"
+show "$work/run1.log"
 grep -q "^windows open" "$work/run1.log" || fail "the Windows program's windows did not open"
 for title in 'Quorvalin 3.5 - \(untitled\)' 'Card Information' 'Deck Detail'; do
-  xdotool search --onlyvisible --name "^$title\$" >/dev/null || fail "no window titled \"$title\" on the display"
+  id="$(xdotool search --name "^$title\$" 2>/dev/null | head -n1 || true)"
+  [ -n "$id" ] || fail "no window titled \"$title\" on the display"
+  xwininfo -id "$id" | grep -q 'Map State: IsViewable' || fail "the window titled \"$title\" is not shown"
 done
 ok "xdotool sees the three windows by title"
 touch "$work/titles-seen"
 wait "$run1" || true
-sed -n '/^windows open/,$p' "$work/run1.log" | tail -n +2
+show "$work/run1.log" | sed -n '/^windows open/,$p' | tail -n +2
 grep -q "^wincheck passed" "$work/run1.log" || fail "the first Windows run"
 grep -q "^\[WindowPositions\]" "$work/win/TARVO Quorvalin.ini" || fail "File > Exit wrote no settings file"
 ok "the settings file was written"
@@ -104,7 +118,7 @@ echo "== the Windows program opens the Linux program's deck"
 cp -p "$work/exchange/linux.deck" "$work/win/"
 again='déjà vu.deck'
 wincheck --open linux.deck --save-again "$again" >"$work/run2.log" || true
-cat "$work/run2.log"
+show "$work/run2.log"
 grep -q "^wincheck passed" "$work/run2.log" || fail "the second Windows run"
 cmp "$work/exchange/linux.deck" "$work/win/$again" || fail "the deck saved again differs from the Linux program's"
 ok "saved again under a Windows-1252 name, unchanged"
