@@ -15,11 +15,20 @@
 # 32-bit programs, else the 64-bit build of the same sources (build-win64) runs instead.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+fail() { echo "windows check FAILED: $*" >&2; exit 1; }
+ok() { echo "  ok: $*"; }
 QV_WITH_WINDOWS=1 QV_WITH_DESKTOP=1 bash "$root/scripts/deps.sh"
 
 echo "== build the Windows program (32-bit) and the Linux side of the exchange"
 bash "$root/scripts/build-windows.sh" "$root/build-win32" -DQV_WERROR=ON
 QV_BUILD_TARGETS=qv_tests_wine bash "$root/scripts/build.sh" "$root/build-test" -DQV_WERROR=ON
+
+# the 32-bit program needs no DLL beyond Windows' own (no Qt, no run-time of the compiler)
+imports="$(i686-w64-mingw32-objdump -p "$root/build-win32/quorvalin.exe" | sed -n 's/.*DLL Name: //p' |
+  tr 'a-z' 'A-Z' | sort -u | tr '\n' ' ')"
+[ "$imports" = "COMCTL32.DLL COMDLG32.DLL GDI32.DLL KERNEL32.DLL MSVCRT.DLL SHELL32.DLL USER32.DLL " ] ||
+  fail "build-win32/quorvalin.exe imports $imports"
+ok "build-win32/quorvalin.exe is a 32-bit Windows program that imports only ${imports% }"
 
 wine32=/usr/lib/wine/wine
 wine64=/usr/lib/wine/wine64
@@ -40,8 +49,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "windows check FAILED: $*" >&2; exit 1; }
-ok() { echo "  ok: $*"; }
 # the Windows name of a path on this machine (Wine's drive Z: is the root folder)
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
