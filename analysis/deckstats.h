@@ -6,6 +6,7 @@
 #define QV_ANALYSIS_DECKSTATS_H
 
 #include "analysis/deckinfo.h"
+#include "carddb/setlist.h"
 #include "resource.h"
 
 /* Statistics view commands (g_idStatsView) and range styles (g_idRange), by the names
@@ -80,6 +81,99 @@ void AddCardRefRow(const char *prefix, const char *name, int iCard);
 int StatsRowCount(void);
 /* Row i (0 <= i < StatsRowCount()); valid until the buffer is next changed. */
 const char *StatsRow(int i);
+
+/* ---- the figures of the views ----------------------------------------------------------
+ * What a view shows, counted once from the tally; the views (for the list) and the
+ * statistics reports (as fixed-width text) each lay the same figures out in their own way. */
+
+/* A count of cards and the range of their destinies. */
+struct CountRange {
+    long n;
+    char szRange[STATS_TEXT_MAX];
+};
+
+/* Deck Summary: light and dark counts, the destiny range of the deck, and per card type (in
+ * the order of kSummaryTypes: L C R S V I E W D N J) its count, destiny range and chances. */
+#define SUMMARY_TYPE_COUNT 11
+extern const char kSummaryTypes[SUMMARY_TYPE_COUNT + 1];
+struct SummaryRow {
+    long n;
+    char szRange[STATS_TEXT_MAX], szDraw[STATS_TEXT_MAX], szHand[STATS_TEXT_MAX];
+};
+struct DeckSummary {
+    int nLight, nDark;
+    char szRange[STATS_TEXT_MAX];
+    SummaryRow rows[SUMMARY_TYPE_COUNT];
+};
+void GetDeckSummary(int T, DeckSummary *p);
+
+/* Deck Destiny: the destiny range and, for destinies 0 to 7, count and chances. */
+struct DeckDestiny {
+    char szRange[STATS_TEXT_MAX];
+    SummaryRow rows[8];   /* szRange unused */
+};
+void GetDeckDestiny(int T, DeckDestiny *p);
+
+/* Set Statistics: the visible cards grouped by set, per row of the set table the deck
+ * quantity of its cards and the number of its cards not in the deck, and the two value
+ * sums.  The card list stays valid until the next call. */
+struct SetCard {
+    const char *pszName;
+    float flValue;
+    int nQty;
+    int iCard;
+    unsigned char chSet;
+};
+struct SetGroup {
+    long nCards;       /* sum of the deck quantities of the set's visible cards */
+    int nNeed;         /* its visible cards with quantity 0 */
+    int nVisible;      /* its visible cards */
+    int iFirst;        /* where its cards begin in pBySet */
+};
+struct SetStats {
+    SetGroup sets[SET_LIST_ROWS];
+    float flEstimated, flNeeded;
+    const SetCard *pCards;    /* the visible slots in list order */
+    const int *pBySet;        /* indices into pCards, grouped by set, each group in list order */
+};
+/* Returns 0 (and counts nothing) when memory is short. */
+int GetSetStats(SetStats *p);
+
+/* Character Statistics and Ship/Vehicle Statistics: three columns of a count, ranges and
+ * sums.  Characters: imp/reb, alien, droid; ranges of destiny, power, ability, deploy,
+ * forfeit; sums of pilot and warrior.  Ships: capital, fighter, vehicle; ranges of destiny,
+ * power, armor, speed, deploy, forfeit; the sum of pilot. */
+#define COLUMN_RANGES_MAX 6
+#define COLUMN_SUMS_MAX 2
+struct ColumnStats {
+    long number[3];
+    char szRange[COLUMN_RANGES_MAX][3][STATS_TEXT_MAX];
+    long sum[COLUMN_SUMS_MAX][3];
+};
+void GetCharacterStats(ColumnStats *p);
+void GetShipStats(ColumnStats *p);
+
+/* Location Statistics: systems, sites, sectors (count, dark and light force icons), the
+ * parsec range, interior and exterior sites, the force generation of all locations. */
+struct LocationStats {
+    long count[3], dsForce[3], lsForce[3];
+    char szParsec[STATS_TEXT_MAX];
+    long nInterior, nExterior, nDarkForce, nLightForce;
+};
+void GetLocationStats(LocationStats *p);
+
+/* Interrupt/Effect Statistics: used, lost, used/lost, starting interrupts; normal, utinni,
+ * immediate, mobile effects. */
+struct InterruptStats {
+    CountRange interrupts[4], effects[4];
+};
+void GetInterruptStats(InterruptStats *p);
+
+/* Weapon/Device Statistics: character, starship, automated, artillery weapons; devices. */
+struct WeaponStats {
+    CountRange weapons[4], devices;
+};
+void GetWeaponStats(WeaponStats *p);
 
 /* ---- the views ------------------------------------------------------------------------ */
 /* Window title of a statistics view; "Deck Information" for a number that names none. */

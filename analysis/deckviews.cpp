@@ -57,57 +57,63 @@ void BuildDeckDetail(int nDeckCards)
     }
 }
 
-/* Deck Summary: sides, the overall destiny range, and count, destiny range and chances
- * of each card type. */
+const char kSummaryTypes[SUMMARY_TYPE_COUNT + 1] = "LCRSVIEWDNJ";
+
+/* Deck Summary: sides, the overall destiny range, and count, destiny range and chances of
+ * each card type. */
+void GetDeckSummary(int T, DeckSummary *p)
+{
+    p->nLight = TallyCountChar('l', CODE_SIDE);
+    p->nDark = ClampTotal((long long)T - p->nLight);
+    TallyFormatRange('*', '*', CODE_DESTINY, p->szRange);
+    for (int k = 0; k < SUMMARY_TYPE_COUNT; k++) {
+        SummaryRow *row = &p->rows[k];
+        int n = TallyCountChar(kSummaryTypes[k], CODE_TYPE);
+        row->n = n;
+        TallyFormatRange(kSummaryTypes[k], '*', CODE_DESTINY, row->szRange);
+        FormatDrawOdds(n, T, row->szDraw, row->szHand);
+    }
+}
+
 void BuildDeckSummary(int T)
 {
-    static const struct {
-        char type;
-        const char *fmt;
-    } rows[] = {
-        {'L', "location\t%li\t%s\t%s\t%s"}, {'C', "char.\t%li\t%s\t%s\t%s"},
-        {'R', "creature\t%li\t%s\t%s\t%s"}, {'S', "starship\t%li\t%s\t%s\t%s"},
-        {'V', "vehicle\t%li\t%s\t%s\t%s"}, {'I', "interrupt\t%li\t%s\t%s\t%s"},
-        {'E', "effect\t%li\t%s\t%s\t%s"}, {'W', "weapon\t%li\t%s\t%s\t%s"},
-        {'D', "device\t%li\t%s\t%s\t%s"}, {'N', "event\t%li\t%s\t%s\t%s"},
-        {'J', "jedi test\t%li\t%s\t%s\t%s"},
+    static const char *const labels[SUMMARY_TYPE_COUNT] = {
+        "location", "char.", "creature", "starship", "vehicle", "interrupt",
+        "effect", "weapon", "device", "event", "jedi test",
     };
-    char range[STATS_TEXT_MAX], draw[STATS_TEXT_MAX], hand[STATS_TEXT_MAX];
-    int light = TallyCountChar('l', CODE_SIDE);
-    AddStatsRowF("%d light side\t%d dark side", light, ClampTotal((long long)T - light));
-    TallyFormatRange('*', '*', CODE_DESTINY, range);
-    AddStatsRowF("destiny: %s", range);
+    DeckSummary s;
+    GetDeckSummary(T, &s);
+    AddStatsRowF("%d light side\t%d dark side", s.nLight, s.nDark);
+    AddStatsRowF("destiny: %s", s.szRange);
     AddStatsRow("type\tnumber\tdestiny\tdraw\thand");
-    for (const auto &row : rows) {
-        int n = TallyCountChar(row.type, CODE_TYPE);
-        TallyFormatRange(row.type, '*', CODE_DESTINY, range);
-        FormatDrawOdds(n, T, draw, hand);
-        AddStatsRowF(row.fmt, (long)n, range, draw, hand);
+    for (int k = 0; k < SUMMARY_TYPE_COUNT; k++) {
+        const SummaryRow *row = &s.rows[k];
+        AddStatsRowF("%s\t%li\t%s\t%s\t%s", labels[k], row->n, row->szRange, row->szDraw, row->szHand);
     }
 }
 
 /* Deck Destiny: the overall range, then count and chances of destinies 0 to 7. */
-void BuildDeckDestiny(int T)
+void GetDeckDestiny(int T, DeckDestiny *p)
 {
-    char range[STATS_TEXT_MAX], draw[STATS_TEXT_MAX], hand[STATS_TEXT_MAX];
-    TallyFormatRange('*', '*', CODE_DESTINY, range);
-    AddStatsRowF("Destiny: %s", range);
-    AddStatsRow("destiny\tnumber\tdraw\thand");
+    TallyFormatRange('*', '*', CODE_DESTINY, p->szRange);
     for (int k = 0; k <= 7; k++) {
+        SummaryRow *row = &p->rows[k];
         int n = TallyCountChar((char)('0' + k), CODE_DESTINY);
-        FormatDrawOdds(n, T, draw, hand);
-        AddStatsRowF("%d\t%li\t%s\t%s", k, (long)n, draw, hand);
+        row->n = n;
+        row->szRange[0] = '\0';
+        FormatDrawOdds(n, T, row->szDraw, row->szHand);
     }
 }
 
-/* What Set Statistics needs of one visible slot, read from the card once. */
-struct SetCard {
-    const char *pszName;
-    float flValue;
-    int nQty;
-    int iCard;
-    unsigned char chSet;
-};
+void BuildDeckDestiny(int T)
+{
+    DeckDestiny s;
+    GetDeckDestiny(T, &s);
+    AddStatsRowF("Destiny: %s", s.szRange);
+    AddStatsRow("destiny\tnumber\tdraw\thand");
+    for (int k = 0; k <= 7; k++)
+        AddStatsRowF("%d\t%li\t%s\t%s", k, s.rows[k].n, s.rows[k].szDraw, s.rows[k].szHand);
+}
 
 /* Work buffers of Set Statistics, kept from one refresh to the next: the visible slots in
  * list order, and their list indices grouped by set letter (each group in list order). */
@@ -115,11 +121,9 @@ static SetCard *s_pSetCards = nullptr;
 static int *s_pBySet = nullptr;
 static int s_nSetAlloc = 0;
 
-/* Set Statistics: per set the deck cards and the cards still needed, the estimated value of
- * the deck and the value of the needed cards, then per set the list of needed cards.  One
- * pass over the visible list reads every card once and groups the slots by set letter, so
- * each set then reads only its own slots. */
-void BuildSetStatistics(void)
+/* Set Statistics' figures.  One pass over the visible list reads every card once and groups
+ * the slots by set letter, so each set then reads only its own slots. */
+int GetSetStats(SetStats *p)
 {
     int n = g_nVisible;
     if (n > s_nSetAlloc) {
@@ -128,7 +132,7 @@ void BuildSetStatistics(void)
         if (!pCards || !pBy) {
             free(pCards);
             free(pBy);
-            return;
+            return 0;
         }
         free(s_pSetCards);
         free(s_pBySet);
@@ -159,47 +163,65 @@ void BuildSetStatistics(void)
     for (int i = 0; i < n; i++)
         s_pBySet[fill[s_pSetCards[i].chSet]++] = i;
 
-    AddStatsRow("cards\tneed\tset");
-    float estimated = 0.0f, needed = 0.0f;
+    p->pCards = s_pSetCards;
+    p->pBySet = s_pBySet;
+    p->flEstimated = 0.0f;
+    p->flNeeded = 0.0f;
     for (int r = 0; r < SET_LIST_ROWS; r++) {
+        SetGroup *g = &p->sets[r];
         unsigned char c = (unsigned char)g_aSetList[r][0];
+        *g = SetGroup{0, 0, 0, 0};
         if (c == 0)
             continue;
         long long cards = 0;
-        int need = 0;
+        g->iFirst = start[c];
+        g->nVisible = start[c + 1] - start[c];
         for (int k = start[c]; k < start[c + 1]; k++) {
             const SetCard *sc = &s_pSetCards[s_pBySet[k]];
             cards += sc->nQty;
             if (sc->nQty == 0) {
-                need++;
-                needed += sc->flValue;
+                g->nNeed++;
+                p->flNeeded += sc->flValue;
             } else {
-                estimated += sc->nQty * sc->flValue;
+                p->flEstimated += sc->nQty * sc->flValue;
             }
         }
-        if (cards != 0 || need != 0)
-            AddStatsRowF("%li\t%d\t%s", (long)ClampTotal(cards), need, g_aSetList[r] + 1);
+        g->nCards = ClampTotal(cards);
+    }
+    return 1;
+}
+
+/* Set Statistics: per set the deck cards and the cards still needed, the estimated value of
+ * the deck and the value of the needed cards, then per set the list of needed cards. */
+void BuildSetStatistics(void)
+{
+    SetStats s;
+    if (!GetSetStats(&s))
+        return;
+    AddStatsRow("cards\tneed\tset");
+    for (int r = 0; r < SET_LIST_ROWS; r++) {
+        const SetGroup *g = &s.sets[r];
+        if (g->nCards != 0 || g->nNeed != 0)
+            AddStatsRowF("%li\t%d\t%s", g->nCards, g->nNeed, g_aSetList[r] + 1);
     }
     AddStatsRow(" ");
-    AddStatsRowF("estimated value: %.2f", estimated);
-    AddStatsRowF("value of cards needed: %.2f", needed);
+    AddStatsRowF("estimated value: %.2f", s.flEstimated);
+    AddStatsRowF("value of cards needed: %.2f", s.flNeeded);
     for (int r = 0; r < SET_LIST_ROWS; r++) {
-        unsigned char c = (unsigned char)g_aSetList[r][0];
-        if (c == 0 || start[c] == start[c + 1])
+        const SetGroup *g = &s.sets[r];
+        if (g->nVisible == 0)
             continue;
         AddStatsRow(" ");
         AddStatsRowF("%s cards needed:", g_aSetList[r] + 1);
-        int listed = 0;
-        for (int k = start[c]; k < start[c + 1]; k++) {
-            if (k + PREFETCH_AHEAD < start[c + 1])
-                PREFETCH(s_pSetCards[s_pBySet[k + PREFETCH_AHEAD]].pszName);
-            const SetCard *sc = &s_pSetCards[s_pBySet[k]];
-            if (sc->nQty == 0) {
+        const int *by = s.pBySet + g->iFirst;
+        for (int k = 0; k < g->nVisible; k++) {
+            if (k + PREFETCH_AHEAD < g->nVisible)
+                PREFETCH(s.pCards[by[k + PREFETCH_AHEAD]].pszName);
+            const SetCard *sc = &s.pCards[by[k]];
+            if (sc->nQty == 0)
                 AddCardRefRow("", sc->pszName, sc->iCard);
-                listed++;
-            }
         }
-        if (!listed)
+        if (g->nNeed == 0)
             AddStatsRow("(none)");
     }
 }

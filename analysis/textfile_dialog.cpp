@@ -1,7 +1,11 @@
-/* textfile_dialog.cpp - the file-dialog record for saved text reports. */
+/* textfile_dialog.cpp - the save dialog for text files: its record, the dialog, and the
+ * name it proposes (the deck's name with ".txt"). */
 #include "analysis/textfile_dialog.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "decks/deckfile_state.h"
 
 OPENFILENAMEA g_ofnText;
 
@@ -13,7 +17,38 @@ void InitTextFileDialog(HWND hwndOwner)
     g_ofnText.lStructSize = sizeof g_ofnText;
     g_ofnText.hwndOwner = hwndOwner;
     g_ofnText.lpstrFilter = kTextFilter;
-    g_ofnText.nMaxFile = 260;
-    g_ofnText.nMaxFileTitle = 264;
+    g_ofnText.nMaxFile = TEXT_FILE_PATH_MAX;
+    g_ofnText.nMaxFileTitle = TEXT_FILE_TITLE_MAX;
     g_ofnText.lpstrDefExt = "txt";
+}
+
+BOOL ChooseTextFile(HWND hwndOwner, char *pszFile, char *pszTitle)
+{
+    g_ofnText.hwndOwner = hwndOwner;
+    g_ofnText.lpstrFile = pszFile;
+    g_ofnText.nMaxFile = TEXT_FILE_PATH_MAX;
+    g_ofnText.lpstrFileTitle = pszTitle;
+    g_ofnText.nMaxFileTitle = TEXT_FILE_TITLE_MAX;
+    g_ofnText.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    return GetSaveFileNameA(&g_ofnText);
+}
+
+void ProposeTextFileName(char *out, size_t cchOut)
+{
+    if (cchOut == 0)
+        return;
+    out[0] = '\0';
+    const char *path = g_szDeckPath;
+    if (path[0] == '\0')
+        return;
+    /* the extension: the last "." of the file's own name, not of a folder */
+    char title[DECK_TITLE_MAX + 1];
+    if (GetFileTitleA(path, title, (WORD)sizeof title) != 0)
+        return;
+    const char *name = path + strlen(path) - strlen(title);
+    const char *dot = strrchr(name, '.');
+    size_t cchStem = dot && dot != name ? (size_t)(dot - path) : strlen(path);
+    int n = snprintf(out, cchOut, "%.*s.txt", (int)cchStem, path);
+    if (n < 0 || (size_t)n >= cchOut)
+        out[0] = '\0';
 }

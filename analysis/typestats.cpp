@@ -1,7 +1,9 @@
 /* typestats.cpp - the five per-type views of the Deck Information window: characters,
  * locations, starships and vehicles, interrupts and effects, weapons and devices.  Each is
- * a fixed table of counts, ranges and sums over the tally of cards with a deck quantity.
- * The spaces and tabs inside the row texts line the columns up at the list's tab stops. */
+ * a fixed table of counts, ranges and sums over the tally of cards with a deck quantity,
+ * counted into a figures record (which the statistics reports lay out too) and then added
+ * as rows.  The spaces and tabs inside the row texts line the columns up at the list's tab
+ * stops. */
 #include <cstdint>
 #include "analysis/deckstats.h"
 
@@ -17,116 +19,164 @@ static long Add32(int a, int b)
     return (long)ClampTotal((long long)a + b);
 }
 
-/* A row of three ranges at position pos, one per (type, sub) column. */
-static void AddRangeRow(const char *fmt, const char (*cols)[2], int pos)
+/* The three columns (type, sub) of a ColumnStats: one range per position of ranges, one sum
+ * per position of sums. */
+static void CountColumns(ColumnStats *p, const char (*cols)[2], const int *ranges, int nRanges, const int *sums, int nSums)
 {
-    char a[STATS_TEXT_MAX], b[STATS_TEXT_MAX], c[STATS_TEXT_MAX];
-    TallyFormatRange(cols[0][0], cols[0][1], pos, a);
-    TallyFormatRange(cols[1][0], cols[1][1], pos, b);
-    TallyFormatRange(cols[2][0], cols[2][1], pos, c);
-    AddStatsRowF(fmt, a, b, c);
+    for (int r = 0; r < nRanges; r++)
+        for (int c = 0; c < 3; c++)
+            TallyFormatRange(cols[c][0], cols[c][1], ranges[r], p->szRange[r][c]);
+    for (int s = 0; s < nSums; s++)
+        for (int c = 0; c < 3; c++)
+            p->sum[s][c] = (long)TallySumValues(cols[c][0], cols[c][1], sums[s]);
 }
 
-/* A row of three sums at position pos, one per (type, sub) column. */
-static void AddSumRow(const char *fmt, const char (*cols)[2], int pos)
+/* Count and destiny range of one type and subtype. */
+static void CountWithRange(CountRange *p, char type, char sub)
 {
-    AddStatsRowF(fmt, (long)TallySumValues(cols[0][0], cols[0][1], pos),
-                 (long)TallySumValues(cols[1][0], cols[1][1], pos),
-                 (long)TallySumValues(cols[2][0], cols[2][1], pos));
+    p->n = CountTS(type, sub);
+    TallyFormatRange(type, sub, CODE_DESTINY, p->szRange);
 }
 
-/* A row of a count and the destiny range of one type and subtype. */
-static void AddCountRangeRow(const char *fmt, char type, char sub)
-{
-    char range[STATS_TEXT_MAX];
-    TallyFormatRange(type, sub, CODE_DESTINY, range);
-    AddStatsRowF(fmt, (long)CountTS(type, sub), range);
-}
-
-/* Character Statistics: columns imp/reb (subtype I or R), alien, droid. */
-void BuildCharacterStats(void)
+/* Characters: columns imp/reb (subtype I or R), alien, droid. */
+void GetCharacterStats(ColumnStats *p)
 {
     static const char cols[3][2] = {{'C', 'z'}, {'C', 'A'}, {'C', 'D'}};
+    static const int ranges[5] = {0, 5, 6, 3, 4};   /* destiny, power, ability, deploy, forfeit */
+    static const int sums[2] = {7, 8};              /* pilot, warrior */
+    p->number[0] = Add32(CountTS('C', 'I'), CountTS('C', 'R'));
+    p->number[1] = CountTS('C', 'A');
+    p->number[2] = CountTS('C', 'D');
+    CountColumns(p, cols, ranges, 5, sums, 2);
+}
+
+/* Starships and vehicles: columns capital starships, starfighters, vehicles of any
+ * subtype.  Starships of other subtypes fall in no column. */
+void GetShipStats(ColumnStats *p)
+{
+    static const char cols[3][2] = {{'S', 'C'}, {'S', 'F'}, {'V', '*'}};
+    static const int ranges[6] = {0, 5, 6, 7, 3, 4};   /* destiny, power, armor, speed, deploy, forfeit */
+    static const int sums[1] = {8};                    /* pilot */
+    p->number[0] = CountTS('S', 'C');
+    p->number[1] = CountTS('S', 'F');
+    p->number[2] = TallyCountChar('V', CODE_TYPE);
+    CountColumns(p, cols, ranges, 6, sums, 1);
+}
+
+/* Locations: systems (subtypes M and P), sites, sectors with their force icons, the parsecs
+ * of the fixed systems, interior and exterior sites, the force generation of all. */
+void GetLocationStats(LocationStats *p)
+{
+    p->count[0] = Add32(CountTS('L', 'M'), CountTS('L', 'P'));
+    p->dsForce[0] = Add32(TallySumValues('L', 'P', 6), TallySumValues('L', 'M', 6));
+    p->lsForce[0] = Add32(TallySumValues('L', 'P', 5), TallySumValues('L', 'M', 5));
+    static const char subs[2] = {'T', 'S'};
+    for (int k = 0; k < 2; k++) {
+        p->count[k + 1] = CountTS('L', subs[k]);
+        p->dsForce[k + 1] = TallySumValues('L', subs[k], 6);
+        p->lsForce[k + 1] = TallySumValues('L', subs[k], 5);
+    }
+    TallyFormatRange('L', 'P', 7, p->szParsec);
+    p->nInterior = TallyCountPair('L', CODE_TYPE, 'N', CODE_SPECIAL);
+    p->nExterior = TallyCountPair('L', CODE_TYPE, 'X', CODE_SPECIAL);
+    p->nDarkForce = TallySumValues('L', '*', 6);
+    p->nLightForce = TallySumValues('L', '*', 5);
+}
+
+/* Interrupts and effects: count and destiny range per subtype. */
+void GetInterruptStats(InterruptStats *p)
+{
+    static const char interrupts[4] = {'U', 'L', 'B', 'S'};
+    static const char effects[4] = {'0', 'U', 'I', 'M'};
+    for (int k = 0; k < 4; k++) {
+        CountWithRange(&p->interrupts[k], 'I', interrupts[k]);
+        CountWithRange(&p->effects[k], 'E', effects[k]);
+    }
+}
+
+/* Weapons per subtype (other subtypes fall in no row), then all devices. */
+void GetWeaponStats(WeaponStats *p)
+{
+    static const char weapons[4] = {'C', 'S', 'A', 'R'};
+    for (int k = 0; k < 4; k++)
+        CountWithRange(&p->weapons[k], 'W', weapons[k]);
+    p->devices.n = TallyCountChar('D', CODE_TYPE);
+    TallyFormatRange('D', '*', CODE_DESTINY, p->devices.szRange);
+}
+
+/* ---- the views ------------------------------------------------------------------------ */
+
+/* The rows of a ColumnStats: the number row, one row per range and per sum. */
+static void AddColumnRows(const ColumnStats *s, const char *const *rangeLabels, int nRanges,
+                          const char *const *sumLabels, int nSums)
+{
+    AddStatsRowF("number\t%li\t%li\t%li", s->number[0], s->number[1], s->number[2]);
+    for (int r = 0; r < nRanges; r++)
+        AddStatsRowF("%s\t%s\t%s\t%s", rangeLabels[r], s->szRange[r][0], s->szRange[r][1], s->szRange[r][2]);
+    for (int k = 0; k < nSums; k++)
+        AddStatsRowF("%s\t%li\t%li\t%li", sumLabels[k], s->sum[k][0], s->sum[k][1], s->sum[k][2]);
+}
+
+void BuildCharacterStats(void)
+{
+    static const char *const ranges[5] = {"destiny", "power", "ability*", "deploy", "forfeit"};
+    static const char *const sums[2] = {"pilots", "warrior"};
+    ColumnStats s;
+    GetCharacterStats(&s);
     AddStatsRow("\timp/reb\talien\tdroid");
-    AddStatsRowF("number\t%li\t%li\t%li", Add32(CountTS('C', 'I'), CountTS('C', 'R')),
-                 (long)CountTS('C', 'A'), (long)CountTS('C', 'D'));
-    AddRangeRow("destiny\t%s\t%s\t%s", cols, 0);
-    AddRangeRow("power\t%s\t%s\t%s", cols, 5);
-    AddRangeRow("ability*\t%s\t%s\t%s", cols, 6);
-    AddRangeRow("deploy\t%s\t%s\t%s", cols, 3);
-    AddRangeRow("forfeit\t%s\t%s\t%s", cols, 4);
-    AddSumRow("pilots\t%li\t%li\t%li", cols, 7);
-    AddSumRow("warrior\t%li\t%li\t%li", cols, 8);
+    AddColumnRows(&s, ranges, 5, sums, 2);
     AddStatsRow("* armor for droids");
 }
 
-/* Location Statistics: systems, sites and sectors with their force icons, parsecs of the
- * fixed systems, interior and exterior sites, and the force generation of all locations. */
 void BuildLocationStats(void)
 {
-    char range[STATS_TEXT_MAX];
+    static const char *const labels[3] = {"systems", "sites", "sectors"};
+    LocationStats s;
+    GetLocationStats(&s);
     AddStatsRow("\tnumber\tds force\tls force");
-    AddStatsRowF("systems\t%li\t%li\t%li", Add32(CountTS('L', 'M'), CountTS('L', 'P')),
-                 Add32(TallySumValues('L', 'P', 6), TallySumValues('L', 'M', 6)),
-                 Add32(TallySumValues('L', 'P', 5), TallySumValues('L', 'M', 5)));
-    AddStatsRowF("sites\t%li\t%li\t%li", (long)CountTS('L', 'T'), (long)TallySumValues('L', 'T', 6),
-                 (long)TallySumValues('L', 'T', 5));
-    AddStatsRowF("sectors\t%li\t%li\t%li", (long)CountTS('L', 'S'), (long)TallySumValues('L', 'S', 6),
-                 (long)TallySumValues('L', 'S', 5));
+    for (int k = 0; k < 3; k++)
+        AddStatsRowF("%s\t%li\t%li\t%li", labels[k], s.count[k], s.dsForce[k], s.lsForce[k]);
     AddStatsRow(" ");
-    TallyFormatRange('L', 'P', 7, range);
-    AddStatsRowF("parsec\t%s", range);
-    AddStatsRowF("interior\t%li\texterior\t%li", (long)TallyCountPair('L', CODE_TYPE, 'N', CODE_SPECIAL),
-                 (long)TallyCountPair('L', CODE_TYPE, 'X', CODE_SPECIAL));
-    AddStatsRowF("dark force generation\t%li", (long)TallySumValues('L', '*', 6));
-    AddStatsRowF("light force generation\t%li", (long)TallySumValues('L', '*', 5));
+    AddStatsRowF("parsec\t%s", s.szParsec);
+    AddStatsRowF("interior\t%li\texterior\t%li", s.nInterior, s.nExterior);
+    AddStatsRowF("dark force generation\t%li", s.nDarkForce);
+    AddStatsRowF("light force generation\t%li", s.nLightForce);
 }
 
-/* Ship/Vehicle Statistics: columns capital starships, starfighters, vehicles of any
- * subtype.  Starships of other subtypes fall in no column. */
 void BuildShipStats(void)
 {
-    static const char cols[3][2] = {{'S', 'C'}, {'S', 'F'}, {'V', '*'}};
+    static const char *const ranges[6] = {"destiny", "power", "armor*", "speed", "deploy", "forfeit"};
+    static const char *const sums[1] = {"pilots"};
+    ColumnStats s;
+    GetShipStats(&s);
     AddStatsRow("\tcapital\tfighter\tvehicle");
-    AddStatsRowF("number\t%li\t%li\t%li", (long)CountTS('S', 'C'), (long)CountTS('S', 'F'),
-                 (long)TallyCountChar('V', CODE_TYPE));
-    AddRangeRow("destiny\t%s\t%s\t%s", cols, 0);
-    AddRangeRow("power\t%s\t%s\t%s", cols, 5);
-    AddRangeRow("armor*\t%s\t%s\t%s", cols, 6);
-    AddRangeRow("speed\t%s\t%s\t%s", cols, 7);
-    AddRangeRow("deploy\t%s\t%s\t%s", cols, 3);
-    AddRangeRow("forfeit\t%s\t%s\t%s", cols, 4);
-    AddSumRow("pilots\t%li\t%li\t%li", cols, 8);
+    AddColumnRows(&s, ranges, 6, sums, 1);
     AddStatsRow("* maneuver for starfighters");
 }
 
-/* Interrupt/Effect Statistics: count and destiny range per subtype. */
 void BuildInterruptStats(void)
 {
+    static const char *const interrupts[4] = {"used\t", "lost\t", "used/lost    ", "starting\t"};
+    static const char *const effects[4] = {"normal\t", "utinni\t", "immediate", "mobile\t"};
+    InterruptStats s;
+    GetInterruptStats(&s);
     AddStatsRow("interrupts    \tnumber\tdestiny");
-    AddCountRangeRow("used\t\t%li\t%s", 'I', 'U');
-    AddCountRangeRow("lost\t\t%li\t%s", 'I', 'L');
-    AddCountRangeRow("used/lost    \t%li\t%s", 'I', 'B');
-    AddCountRangeRow("starting\t\t%li\t%s", 'I', 'S');
+    for (int k = 0; k < 4; k++)
+        AddStatsRowF("%s\t%li\t%s", interrupts[k], s.interrupts[k].n, s.interrupts[k].szRange);
     AddStatsRow(" ");
     AddStatsRow("effects\t\tnumber\tdestiny");
-    AddCountRangeRow("normal\t\t%li\t%s", 'E', '0');
-    AddCountRangeRow("utinni\t\t%li\t%s", 'E', 'U');
-    AddCountRangeRow("immediate\t%li\t%s", 'E', 'I');
-    AddCountRangeRow("mobile\t\t%li\t%s", 'E', 'M');
+    for (int k = 0; k < 4; k++)
+        AddStatsRowF("%s\t%li\t%s", effects[k], s.effects[k].n, s.effects[k].szRange);
 }
 
-/* Weapon/Device Statistics: count and destiny range per weapon subtype, then all devices.
- * Weapons of other subtypes fall in no row. */
 void BuildWeaponStats(void)
 {
-    char range[STATS_TEXT_MAX];
+    static const char *const weapons[4] = {"character   ", "starship   ", "automated   ", "artillery\t"};
+    WeaponStats s;
+    GetWeaponStats(&s);
     AddStatsRow("weapons   \tnumber\tdestiny");
-    AddCountRangeRow("character   \t%li\t%s", 'W', 'C');
-    AddCountRangeRow("starship   \t%li\t%s", 'W', 'S');
-    AddCountRangeRow("automated   \t%li\t%s", 'W', 'A');
-    AddCountRangeRow("artillery\t\t%li\t%s", 'W', 'R');
+    for (int k = 0; k < 4; k++)
+        AddStatsRowF("%s\t%li\t%s", weapons[k], s.weapons[k].n, s.weapons[k].szRange);
     AddStatsRow(" ");
-    TallyFormatRange('D', '*', CODE_DESTINY, range);
-    AddStatsRowF("devices\t\t%li\t%s", (long)TallyCountChar('D', CODE_TYPE), range);
+    AddStatsRowF("devices\t\t%li\t%s", s.devices.n, s.devices.szRange);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "resource.h"
+#include "analysis/reports.h"
 #include "carddb/cardtable.h"
 #include "carddb/decknames.h"
 #include "carddb/vislist.h"
@@ -172,12 +173,9 @@ std::string GetDeckNotesForFile(void)
     std::string text((size_t)(cch > 0 ? cch : 0) + 1, '\0');
     int got = GetWindowTextA(hNotes, &text[0], (int)text.size());
     text.resize(got > 0 ? (size_t)got : 0);
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != '\r')
-            out.push_back(c);
-    return out;
+    StripCarriageReturns(&text[0]);
+    text.resize(strlen(text.c_str()));
+    return text;
 }
 
 /* Puts the notes text of a file into the notes control, each LF as CR LF. */

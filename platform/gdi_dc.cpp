@@ -2,6 +2,7 @@
  * information context, memory DCs, printer DCs; selection of objects, colours, modes, text
  * alignment, world transforms and DPtoLP/LPtoDP, SaveDC/RestoreDC, device capabilities and
  * text metrics. */
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPrinter>
@@ -128,6 +129,8 @@ void QvFreeDC(HDC h)
         delete d->printer;
         d->printer = nullptr;
     }
+    if (d->ownFont)
+        DeleteObject(d->ownFont);
     d->alive = false;
     g_dcs.erase(d);
     delete d;
@@ -519,7 +522,8 @@ BOOL GetTextMetricsA(HDC h, LPTEXTMETRICA tm)
     tm->tmItalic = f.italic();
     tm->tmUnderlined = f.underline();
     tm->tmStruckOut = f.strikeOut();
-    tm->tmPitchAndFamily = f.fixedPitch() ? 0 : 1; /* TMPF_FIXED_PITCH set = variable */
+    /* TMPF_FIXED_PITCH set means variable pitch; of the face found, not the one asked for */
+    tm->tmPitchAndFamily = QFontInfo(f).fixedPitch() ? 0 : 1;
     tm->tmCharSet = ANSI_CHARSET;
     return TRUE;
 }

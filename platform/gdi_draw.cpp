@@ -29,6 +29,8 @@ static void RecordShape(QvDC *d, QvDrawKind kind, const RECT &rc, COLORREF color
 
 static void RecordText(QvDC *d, int x, int y, const QRect &cell, const std::string &text)
 {
+    if (d->kind == QVDC_PRINTER)
+        QvLogPrintedText(d, x, y, text);
     if (!g_qvRecording)
         return;
     QvDrawOp op{};

@@ -251,6 +251,8 @@ struct QvDC {
     QPrinter *printer = nullptr;
     bool docStarted = false, pageOpen = false;
     int pagesDone = 0;
+    int printJob = -1;               /* printer DC: its job in the print log, -1 before StartDocA */
+    HGDIOBJ ownFont = nullptr;       /* a font the DC made for itself, deleted with it */
     QvDcState st;
     std::vector<QvDcState> saved;
     QRegion baseClip;                /* paint DC: the update region */
@@ -270,6 +272,8 @@ int QvAvgCharWidth(const QFont &f, QPaintDevice *dev);   /* the 52-letter averag
 #include "testing.h"
 extern bool g_qvRecording;
 void QvRecord(const QvDrawOp &op);
+/* Adds text drawn on printer DC dc to the page of its job in the print log. */
+void QvLogPrintedText(QvDC *dc, int x, int y, const std::string &text);
 int QvImageListIndex(HIMAGELIST h);
 
 /* ---- misc ---------------------------------------------------------------------------- */

@@ -50,8 +50,24 @@ void QvSetDialogHook(std::function<void(HWND hDlg, int templateId)> hook);
  * takes the next entry: a path fills lpstrFile (and lpstrFileTitle) and returns TRUE; an
  * empty string means the user cancelled (returns FALSE).  With none left, they cancel. */
 void QvScriptFileDialogAnswers(const std::vector<std::string> &paths);
-/* PrintDlgA: TRUE prints to a PDF file at pdfPath (the printer DC is real); FALSE cancels. */
-void QvScriptPrintDialog(bool accept, const std::string &pdfPath);
+/* PrintDlgA: accept prints to a PDF file at pdfPath (the printer DC is real), with the
+ * number of copies and the collate box as the user set them in the dialog; FALSE cancels. */
+void QvScriptPrintDialog(bool accept, const std::string &pdfPath, int copies = 1, bool collate = true);
+
+/* ---- print log ---------------------------------------------------------------------- */
+/* Every print job started with StartDocA since the last reset, in order, with the text
+ * drawn on each of its pages (TextOutA and the other text calls on the printer DC). */
+struct QvPrintedText {
+    int x, y;
+    std::string text;      /* Windows-1252 bytes, as passed */
+};
+struct QvPrintJob {
+    std::string docName;
+    std::vector<std::vector<QvPrintedText>> pages;   /* one entry per StartPage */
+    bool ended = false;    /* EndDoc finished it */
+    bool aborted = false;  /* AbortDoc dropped it */
+};
+const std::vector<QvPrintJob> &QvPrintLog(void);
 
 /* ---- popup menus -------------------------------------------------------------------- */
 /* The command TrackPopupMenu reports next (0 = the menu was dismissed). */

@@ -2,10 +2,11 @@
 # Installs the Debian packages the program, its tests and benchmarks need, when missing.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6printsupport6 fonts-liberation2
-      libgtest-dev libgmock-dev libbenchmark-dev ccache xvfb xauth)
+      libgtest-dev libgmock-dev libbenchmark-dev ccache xvfb xauth
+      poppler-utils)   # pdfinfo, pdftotext: the print tests read the printed PDF back
 # the check on a real X display with a window manager (scripts/desktop-check.sh)
 if [ "${QV_WITH_DESKTOP:-0}" = 1 ]; then
-  pkgs+=(openbox xdotool wmctrl x11-utils)
+  pkgs+=(openbox xdotool wmctrl x11-utils xclip)
 fi
 # the native Windows program and its smoke test under Wine (scripts/windows-check.sh)
 if [ "${QV_WITH_WINDOWS:-0}" = 1 ]; then

@@ -2,10 +2,11 @@
 # Tries the real program on a real X display with a window manager, as a user would, and
 # checks what only a desktop shows: the frame buttons and owners the window manager sees,
 # close requests on the side windows, stacking when the main window is clicked, maximized
-# and minimized, a modal dialog closed by a mouse click giving control back at once, and
-# message boxes owned by their window.
+# and minimized, a modal dialog closed by a mouse click giving control back at once, a report
+# sent to the clipboard that another program reads with its letters right, and message
+# boxes owned by their window.
 #   scripts/desktop-check.sh <program> [data folder to copy]
-# Needs Xvfb, openbox, xdotool, wmctrl, xprop, xwininfo and xmessage (scripts/deps.sh
+# Needs Xvfb, openbox, xdotool, wmctrl, xprop, xwininfo, xmessage and xclip (scripts/deps.sh
 # installs them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -160,7 +161,33 @@ xdotool key --window "$main" F4
 wait_window 'Deck Summary' >/dev/null || fail "the program did not take input after the dialog closed (frozen)"
 ok "a modal dialog closed by a click returns control at once"
 
-# 6. a message box is owned by the main window
+# 6. Statistics > Send Stats to > Clipboard puts the report on the desktop's clipboard, where
+#    another program reads it: a search for a word with a letter beyond ASCII titles the
+#    report, which xclip must read back in UTF-8, with LF line ends
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key ctrl+f
+wait_window 'Find Criteria' >/dev/null || fail "Find Criteria did not open on Ctrl+F"
+LC_ALL=C.UTF-8 xdotool type --delay 30 'café'
+xdotool key Return
+wait_gone 'Find Criteria' || fail "Find Criteria did not close on Enter"
+wait_window 'Find Results: café' >/dev/null || fail "the search did not title the Deck Information window"
+# alt+s opens Statistics; Down goes to its first item, Send Stats to, Right into it; c is
+# Clipboard
+xdotool key alt+s; sleep 0.3
+xdotool key Down; sleep 0.3
+xdotool key Right; sleep 0.3
+xdotool key c
+expect_report=$'Find Results: café (0 matches)\nsearch scope: [lore] [game text] [dark] [light] '
+report=""
+for _ in $(seq 50); do
+  report="$(xclip -o -selection clipboard 2>/dev/null || true)"
+  [ "$report" = "$expect_report" ] && break
+  sleep 0.1
+done
+[ "$report" = "$expect_report" ] || fail "the clipboard holds $(printf '%q' "$report"), not the report"
+ok "Send Stats to Clipboard: another program reads the report, letters beyond ASCII right"
+
+# 7. a message box is owned by the main window
 xdotool key --window "$main" alt+t
 sleep 0.3
 xdotool key u
@@ -170,7 +197,7 @@ xdotool key Return
 wait_gone 'Quorvalin 3.5' || fail "the message box did not close"
 ok "message boxes are transient for their owner"
 
-# 7. File > Exit ends the program normally
+# 8. File > Exit ends the program normally
 xdotool key --window "$main" alt+f
 sleep 0.3
 xdotool key x

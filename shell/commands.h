@@ -13,12 +13,6 @@
  * Save As: 1 saved, 0 not, which the save prompt reads through SendMessageA), else 0. */
 LRESULT OnMenuCommand(HWND hwnd, int id, int notifyCode);
 
-/* Grays the menu items (in the main menu hMenu and the card popup hPopup, either may be
- * NULL) of the commands whose dialogs the program does not have yet; IsUnbuiltCommand
- * tells whether id is one of them. */
-void GrayUnbuiltCommands(HMENU hMenu, HMENU hPopup);
-int IsUnbuiltCommand(int id);
-
 /* Flips *pFlag (1 becomes 0, any other value 1), sets or clears the check mark of menu
  * item id to match, and returns the new value. */
 int ToggleMenuFlag(HMENU hMenu, int id, int *pFlag);
@@ -63,6 +57,9 @@ int OnStatsCommand(HWND hwnd, int id);
 /* Switches the Deck Information window to view id (a statistics view, Find Results or
  * Deck Notes; Deck Notes again returns to the previous view). */
 void SelectStatsView(HWND hwnd, int id);
+
+/* Send Stats to and Print Deck to (commands_output.cpp). */
+int OnOutputCommand(HWND hwnd, int id);
 
 /* Tools and Help menus, Exit (commands_tools.cpp). */
 int OnToolsCommand(HWND hwnd, int id);

@@ -8,47 +8,15 @@
 #include "shell/commands.h"
 #include "decks/deckfiles.h"
 
-/* Commands whose windows and dialogs the program does not have yet.  Their menu items are
- * grayed, which also keeps their accelerators from being sent, so no item or key the user
- * sees does nothing when chosen.  One entry a line; the list ends with 0. */
-static const int kUnbuiltCommands[] = {
-    IDM_FILE_PRINTDECK,
-    IDM_STATS_TOCLIPBOARD,
-    IDM_STATS_TOFILE,
-    IDM_STATS_TOPRINTER,
-    0
-};
-
-/* Grays the items of the commands that are not built yet in the main menu hMenu and the
- * card popup menu hPopup (either may be NULL). */
-void GrayUnbuiltCommands(HMENU hMenu, HMENU hPopup)
-{
-    for (const int *p = kUnbuiltCommands; *p != 0; p++) {
-        if (hMenu)
-            EnableMenuItem(hMenu, (UINT)*p, MF_BYCOMMAND | MF_GRAYED);
-        if (hPopup)
-            EnableMenuItem(hPopup, (UINT)*p, MF_BYCOMMAND | MF_GRAYED);
-    }
-}
-
-/* Whether command id is one the program does not have yet. */
-int IsUnbuiltCommand(int id)
-{
-    for (const int *p = kUnbuiltCommands; *p != 0; p++)
-        if (*p == id)
-            return 1;
-    return 0;
-}
-
 /* Runs menu or accelerator command id for the main window hwnd.  Each group handles its
- * own commands.  Commands not built yet (grayed) and every unknown number do nothing and
- * return 0, as the default window procedure does for WM_COMMAND.  Returns the command's
- * result for the main window to return. */
+ * own commands.  Every unknown number does nothing and returns 0, as the default window
+ * procedure does for WM_COMMAND.  Returns the command's result for the main window to
+ * return. */
 LRESULT OnMenuCommand(HWND hwnd, int id, int notifyCode)
 {
     (void)notifyCode;
     if (OnViewCommand(hwnd, id) || OnSortCommand(hwnd, id) || OnStatsCommand(hwnd, id) ||
-        OnToolsCommand(hwnd, id) || OnNavCommand(hwnd, id))
+        OnToolsCommand(hwnd, id) || OnNavCommand(hwnd, id) || OnOutputCommand(hwnd, id))
         return 0;       /* none of the groups' commands reports a result */
     /* The File commands; Save and Save As report 1 saved, 0 not. */
     LRESULT result = 0;

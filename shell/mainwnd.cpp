@@ -52,7 +52,6 @@ static LRESULT OnMainCreate(HWND hwnd)
     strcpy(g_szCustomKey, "YZR2V");
     g_szSortKey[0] = '\0';
     LoadSettings(g_hMenu);
-    GrayUnbuiltCommands(g_hMenu, g_hPopupMenu);
     GetPrivateProfileStringA("Sort", "TypeOrder", "LCRVSIEWDNJ", g_szTypeOrder,
                              sizeof g_szTypeOrder, g_szIniFile);
 

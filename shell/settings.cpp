@@ -13,13 +13,13 @@
 /* How an option is kept in the file. */
 enum SettingKind {
     SK_FLAG,         /* "1" / "0"; any non-zero number reads as 1 */
-    SK_NUMBER,       /* decimal "%i", read without a range check */
     SK_CUSTOMKEY,    /* the custom sort key, text of at most CUSTOM_KEY_MAX characters */
     SK_SIDEFLAG,     /* ExLight / ExDark: written, never read */
     SK_STATSMODE,    /* the statistics view: not written while a passing view is shown */
     SK_PREVVIEW,     /* the view Deck Notes and Keep Find Results go back to */
     SK_RANGE,        /* the range style: exactly one item of its group checked */
-    SK_SORTORDER     /* the sort command: its item checked */
+    SK_SORTORDER,    /* the sort command: its item checked */
+    SK_PRINTDEST     /* the listing's destination: one of its dialog's three buttons */
 };
 
 struct SettingDef {
@@ -62,7 +62,7 @@ static const SettingDef g_aSettings[] = {
     { "Sort", "Order", SK_SORTORDER, &g_idSort, 0 },
     { "Sort", "Previous", SK_PREVVIEW, &g_idPrevStatsView, 0 },
     { "Sort", "CustomKey", SK_CUSTOMKEY, NULL, 0 },
-    { "Print", "Destination", SK_NUMBER, &g_idPrintDest, 0 },
+    { "Print", "Destination", SK_PRINTDEST, &g_idPrintDest, 0 },
     { "Print", "CardQty", SK_FLAG, &g_fPrintCardQty, 0 },
     { "Print", "Notes", SK_FLAG, &g_fPrintNotes, 0 },
     { "Print", "Legend", SK_FLAG, &g_fPrintLegend, 0 },
@@ -115,6 +115,7 @@ static CommandGroup GroupOf(SettingKind kind)
     case SK_STATSMODE: return {IDM_STATS_DECKDETAIL, IDM_STATS_FINDRESULTS, IDM_TOOLS_DECKNOTES, IDM_STATS_DECKDETAIL};
     case SK_PREVVIEW: return {IDM_STATS_DECKDETAIL, IDM_STATS_FINDRESULTS, 0, IDM_STATS_DECKDETAIL};
     case SK_RANGE: return {IDM_RANGE_LOWMEDHIGH, IDM_RANGE_MED, 0, IDM_RANGE_LOWMEDHIGH};
+    case SK_PRINTDEST: return {IDC_PRINT_CLIPBOARD, IDC_PRINT_PRINTER, 0, IDC_PRINT_CLIPBOARD};
     default: return {IDM_SORT_NAME, IDM_SORT_CUSTOM, 0, IDM_SORT_NAME};
     }
 }
@@ -149,15 +150,13 @@ static void LoadSetting(HMENU hMenu, const SettingDef *def)
             CheckMenuFlag(hMenu, IDM_VIEW_BOTHSIDES, 1);
         }
         break;
-    case SK_NUMBER:
-        ReadIniNumber(def->section, def->key, def->pValue);
-        break;
     case SK_STATSMODE:
     case SK_SORTORDER:
         ReadIniCommand(def);
         CheckMenuFlag(hMenu, *def->pValue, 1);
         break;
     case SK_PREVVIEW:
+    case SK_PRINTDEST:
         ReadIniCommand(def);
         break;
     case SK_RANGE:
@@ -200,8 +199,8 @@ static BOOL SaveSetting(const SettingDef *def)
         if (*def->pValue == IDM_STATS_FINDRESULTS || *def->pValue == IDM_TOOLS_DECKNOTES)
             return TRUE;
         /* fall through */
-    case SK_NUMBER:
     case SK_PREVVIEW:
+    case SK_PRINTDEST:
     case SK_RANGE:
     case SK_SORTORDER:
         snprintf(szValue, sizeof(szValue), "%i", *def->pValue);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "analysis/reports.h"
 #include "carddb/cardtable.h"
 #include "carddb/setlist.h"
 #include "shell/globals.h"
@@ -102,4 +103,19 @@ std::vector<std::string> DeckStatsTest::ViewRows(int idView, int *pT)
     for (int i = 0; i < StatsRowCount(); i++)
         rows.push_back(StatsRow(i));
     return rows;
+}
+
+std::string DeckStatsTest::ReportText(int idView)
+{
+    std::string text;
+    AppendViewReport(&text, idView);
+    return text;
+}
+
+std::string Lines(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\n";
+    return text;
 }

@@ -1,6 +1,6 @@
 /* deck_fixture.h - the fixture of the deck statistics tests: a small card table built in
  * memory in list order (visible cards first, hidden ones behind them), a set table, and
- * helpers that build a statistics view and return its rows. */
+ * helpers that build a statistics view or its report and return its rows or text. */
 #ifndef QV_TESTS_ANALYSIS_DECK_FIXTURE_H
 #define QV_TESTS_ANALYSIS_DECK_FIXTURE_H
 
@@ -47,10 +47,15 @@ protected:
 
     /* The rows of view idView, as the refresh builds them; *pT receives the deck total. */
     std::vector<std::string> ViewRows(int idView, int *pT = nullptr);
+    /* The text of the statistics report of view idView (LF line ends). */
+    static std::string ReportText(int idView);
 
 private:
     std::vector<int> cardIndex;
 };
+
+/* The lines joined, each with its LF: the text a report or listing holds. */
+std::string Lines(const std::vector<std::string> &lines);
 
 /* "name" + eleven tabs + index: the reference part of a row naming a card. */
 std::string Ref(const std::string &name, int iCard);

@@ -1,5 +1,6 @@
 /* deckviews_test.cpp - the deck-level views (Deck Detail, Deck Summary, Deck Destiny, Set
- * Statistics, Card Probabilities) row by row, and finding the card a picked row names. */
+ * Statistics, Card Probabilities) row by row and their statistics reports line by line, and
+ * finding the card a picked row names. */
 #include "deck_fixture.h"
 
 #include "carddb/cardtable.h"
@@ -32,6 +33,14 @@ TEST_F(DeckViewTest, DeckDetail)
     Rows rows = ViewRows(VIEW_DECK_DETAIL, &T);
     EXPECT_EQ(6, T);
     EXPECT_EQ((Rows{"number\tcard", "2\t" + R(0), "1\t" + R(1), "3\t" + R(4)}), rows);
+    EXPECT_EQ(Lines({
+        "Deck Detail",
+        "Cards: 6",
+        "    number card",
+        "         2 Varn Tessek \xB7",
+        "         1 Orbital Yard ",
+        "         3 Dark Lancer ",
+    }), ReportText(VIEW_DECK_DETAIL));
 }
 
 TEST_F(DeckViewTest, DeckSummary)
@@ -53,6 +62,24 @@ TEST_F(DeckViewTest, DeckSummary)
         "jedi test\t0\t0\t0.0\t---",
     };
     EXPECT_EQ(expect, ViewRows(VIEW_DECK_SUMMARY));
+    EXPECT_EQ(Lines({
+        "Deck Summary",
+        "Cards: 6",
+        "2 light side  4 dark side",
+        "destiny: 0/2.4/3",
+        "      type     number    destiny   draw   hand",
+        "  location          1          0   16.6    ---",
+        " character          1    1/3.0/2   16.6    ---",
+        "  creature          0          0    0.0    ---",
+        "  starship          3          3   50.0    ---",
+        "   vehicle          0          0    0.0    ---",
+        " interrupt          0          0    0.0    ---",
+        "    effect          0          0    0.0    ---",
+        "    weapon          0          0    0.0    ---",
+        "    device          0          0    0.0    ---",
+        "     event          0          0    0.0    ---",
+        " jedi test          0          0    0.0    ---",
+    }), ReportText(VIEW_DECK_SUMMARY));
 }
 
 TEST_F(DeckViewTest, CardProbabilitiesTakeNegativeQuantities)
@@ -65,6 +92,27 @@ TEST_F(DeckViewTest, CardProbabilitiesTakeNegativeQuantities)
         "50.0\t---\t3\t" + R(4),
     };
     EXPECT_EQ(expect, ViewRows(VIEW_PROBABILITIES));
+    EXPECT_EQ(Lines({
+        "Card Probabilities",
+        "Cards: 6",
+        "  draw   hand     number card",
+        "  33.3    ---          2 Varn Tessek \xB7",
+        "  16.6    ---          1 Orbital Yard ",
+        "-16.-6    ---         -1 Grey Drone ",
+        "  50.0    ---          3 Dark Lancer ",
+    }), ReportText(VIEW_PROBABILITIES));
+}
+
+/* A report of a view without lines (Find Results, Deck Notes, any other number) is titled
+ * "Deck Information" and holds the deck total only; with no visible card any report is its
+ * title and "no cards". */
+TEST_F(DeckViewTest, ReportsWithoutLines)
+{
+    for (int view : {VIEW_FIND_RESULTS, VIEW_DECK_NOTES, 12345})
+        EXPECT_EQ(Lines({"Deck Information", "Cards: 6"}), ReportText(view)) << view;
+    g_nVisible = 0;
+    EXPECT_EQ(Lines({"Deck Summary", "no cards"}), ReportText(VIEW_DECK_SUMMARY));
+    EXPECT_EQ(Lines({"Set Statistics", "no cards"}), ReportText(VIEW_SET_STATS));
 }
 
 TEST_F(DeckViewTest, ViewsWithoutRowsAddNothing)
@@ -102,6 +150,8 @@ TEST_F(DeckStatsTest, TotalZero)
     EXPECT_EQ("location\t0\t0\t---\t---", summary[3]);
     EXPECT_EQ("jedi test\t0\t0\t---\t---", summary[13]);
     EXPECT_EQ((Rows{"draw\thand\tnumber\tcard", "(no cards)"}), ViewRows(VIEW_PROBABILITIES));
+    EXPECT_EQ(Lines({"Card Probabilities", "Cards: 0", "  draw   hand     number card", "(no cards)"}),
+              ReportText(VIEW_PROBABILITIES));
     Rows destiny = ViewRows(VIEW_DESTINY);
     EXPECT_EQ("Destiny: 0", destiny[0]);
     EXPECT_EQ("0\t0\t---\t---", destiny[2]);
@@ -129,6 +179,20 @@ TEST_F(DeckStatsTest, DeckDestiny)
         "7\t51\t85.0\t99.9",
     };
     EXPECT_EQ(expect, ViewRows(VIEW_DESTINY));
+    EXPECT_EQ(Lines({
+        "Deck Destiny",
+        "Cards: 60",
+        "Destiny: 0/6.3/8",
+        "   destiny     number   draw   hand",
+        "         0          0    0.0    0.0",
+        "         1          4    6.6   44.4",
+        "         2          0    0.0    0.0",
+        "         3          3    5.0   35.4",
+        "         4          0    0.0    0.0",
+        "         5          0    0.0    0.0",
+        "         6          0    0.0    0.0",
+        "         7         51   85.0   99.9",
+    }), ReportText(VIEW_DESTINY));
 }
 
 /* Sets in table order: one whose deck quantities cancel out (no summary row, "(none)"
@@ -163,6 +227,25 @@ TEST_F(DeckStatsTest, SetStatistics)
         Ref("Epsilon ", CardIndex(5)),
     };
     EXPECT_EQ(expect, ViewRows(VIEW_SET_STATS));
+    EXPECT_EQ(Lines({
+        "Set Statistics",
+        "Cards: 3",
+        "     cards       need set",
+        "         2          1 First Light",
+        "         0          2 Far Reach",
+        "estimated value: 5.00",
+        "value of cards needed: 1.75",
+        "",
+        "Second Wave cards needed:",
+        "(none)",
+        "",
+        "First Light cards needed:",
+        "Beta ",
+        "",
+        "Far Reach cards needed:",
+        "Delta ",
+        "Epsilon ",
+    }), ReportText(VIEW_SET_STATS));
 }
 
 /* ---- picking a row ------------------------------------------------------------------ */

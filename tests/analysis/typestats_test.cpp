@@ -1,4 +1,5 @@
-/* typestats_test.cpp - the five per-type views row by row (spaces and tabs included):
+/* typestats_test.cpp - the five per-type views row by row (spaces and tabs included), and
+ * the same figures in their statistics reports line by line:
  * which subtypes fall in which column, pilot marks and digits in the sums, "<" as 0 in a
  * range but 12 in a force sum, and a deck without any card of a view's types. */
 #include "deck_fixture.h"
@@ -33,6 +34,20 @@ TEST_F(DeckStatsTest, CharacterStatistics)
         "* armor for droids",
     };
     EXPECT_EQ(expect, ViewRows(VIEW_CHARACTERS));
+    EXPECT_EQ(Lines({
+        "Character Statistics",
+        "Cards: 11",
+        "              imp/reb      alien      droid",
+        "    number          4          2          1",
+        "   destiny    2/2.5/4          1          5",
+        "     power    3/3.5/5          0          0",
+        " ability *    2/2.5/4          1          5",
+        "    deploy    2/3.5/4          3          1",
+        "   forfeit    3/4.5/5          2          1",
+        "     pilot          3          4          0",
+        "   warrior          4          0          0",
+        "* armor for droids",
+    }), ReportText(VIEW_CHARACTERS));
 }
 
 /* Locations: position 5 light side icons, 6 dark side icons, 7 parsec, 14 interior or
@@ -58,6 +73,19 @@ TEST_F(DeckStatsTest, LocationStatistics)
         "light force generation\t28",
     };
     EXPECT_EQ(expect, ViewRows(VIEW_LOCATIONS));
+    EXPECT_EQ(Lines({
+        "Location Statistics",
+        "Cards: 8",
+        "               number ds force ls force",
+        "    system          4      6      3",
+        "      site          3      7     24",
+        "    sector          1      1      1",
+        "",
+        "parsec 5/7.0/8",
+        "interior 2   exterior 1",
+        "dark force generation  14",
+        "light force generation 28",
+    }), ReportText(VIEW_LOCATIONS));
 }
 
 /* Starships and vehicles: positions 3..8 are deploy, forfeit, power, armor or maneuver,
@@ -83,6 +111,20 @@ TEST_F(DeckStatsTest, ShipVehicleStatistics)
         "* maneuver for starfighters",
     };
     EXPECT_EQ(expect, ViewRows(VIEW_SHIPS));
+    EXPECT_EQ(Lines({
+        "Ship/Vehicle Statistics",
+        "Cards: 9",
+        "              capital    fighter    vehicle",
+        "    number          1          3          2",
+        "   destiny          3    2/2.6/4    1/3.0/5",
+        "     power          6    2/2.3/3    2/3.5/5",
+        "   armor *          5    3/3.6/5    4/5.0/6",
+        "     speed          4    5/5.3/6    2/2.5/3",
+        "    deploy          8    2/2.6/3    2/3.0/4",
+        "   forfeit          7    3/3.6/4    1/2.0/3",
+        "     pilot          1          2          1",
+        "* maneuver for starfighters",
+    }), ReportText(VIEW_SHIPS));
 }
 
 TEST_F(DeckStatsTest, InterruptEffectStatistics)
@@ -109,6 +151,21 @@ TEST_F(DeckStatsTest, InterruptEffectStatistics)
         "mobile\t\t0\t0",
     };
     EXPECT_EQ(expect, ViewRows(VIEW_INTERRUPTS));
+    EXPECT_EQ(Lines({
+        "Interrupt/Effect Statistics",
+        "Cards: 10",
+        "      interrupt     number    destiny",
+        "           used          2          3",
+        "           lost          1          5",
+        "      used/lost          2    2/3.0/4",
+        "       starting          1          0",
+        "",
+        "         effect     number    destiny",
+        "         normal          1          1",
+        "         utinni          2          6",
+        "      immediate          1          3",
+        "         mobile          0          0",
+    }), ReportText(VIEW_INTERRUPTS));
 }
 
 /* A weapon of subtype "D" falls in no row; devices of any subtype count together. */
@@ -131,6 +188,17 @@ TEST_F(DeckStatsTest, WeaponDeviceStatistics)
         "devices\t\t2\t1/3.5/6",
     };
     EXPECT_EQ(expect, ViewRows(VIEW_WEAPONS));
+    EXPECT_EQ(Lines({
+        "Weapon/Device Statistics",
+        "Cards: 10",
+        "         weapon     number    destiny",
+        "      character          2          3",
+        "       starship          1          4",
+        "      automated          1          5",
+        "      artillery          1          2",
+        "",
+        "         device          2    1/3.5/6",
+    }), ReportText(VIEW_WEAPONS));
 }
 
 /* A deck of one epic event: in every per-type view every count and sum is 0 and every

@@ -72,12 +72,22 @@ TEST_F(LayerTest, PrintingIntoAPdf)
     QvScriptPrintDialog(false, "");
     EXPECT_FALSE(PrintDlgA(&pd));
     EXPECT_EQ(pd.hDC, nullptr);
-    QvScriptPrintDialog(true, pdf);
+    pd.Flags = PD_RETURNDC | PD_COLLATE;
+    pd.nCopies = 1;
+    QvScriptPrintDialog(true, pdf, 3, false);   /* the user asks for 3 copies, not collated */
     ASSERT_TRUE(PrintDlgA(&pd));
     ASSERT_NE(pd.hDC, nullptr);
+    EXPECT_EQ(3, pd.nCopies);
+    EXPECT_EQ(0u, pd.Flags & PD_COLLATE);
     HDC dc = pd.hDC;
-    EXPECT_GT(GetDeviceCaps(dc, LOGPIXELSY), 96);
+    int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    EXPECT_GT(dpi, 96);
     EXPECT_GT(GetDeviceCaps(dc, VERTRES), GetDeviceCaps(dc, HORZRES)) << "portrait page";
+    /* the printer's own font: fixed pitch, 12 points at its resolution */
+    TEXTMETRICA tm;
+    ASSERT_TRUE(GetTextMetricsA(dc, &tm));
+    EXPECT_EQ(0, tm.tmPitchAndFamily & 1) << "fixed pitch";
+    EXPECT_NEAR(tm.tmHeight - tm.tmInternalLeading, dpi / 6, dpi / 60);
     DOCINFOA di = {sizeof di, "Deck listing", nullptr, nullptr, 0};
     EXPECT_GT(StartDocA(dc, &di), 0);
     for (int page = 0; page < 2; page++) {
@@ -88,6 +98,13 @@ TEST_F(LayerTest, PrintingIntoAPdf)
     EXPECT_GT(EndDoc(dc), 0);
     EXPECT_EQ(EndDoc(dc), SP_ERROR) << "the job is over";
     DeleteDC(dc);
+    ASSERT_EQ(1u, QvPrintLog().size());
+    EXPECT_EQ("Deck listing", QvPrintLog()[0].docName);
+    EXPECT_TRUE(QvPrintLog()[0].ended);
+    ASSERT_EQ(2u, QvPrintLog()[0].pages.size());
+    ASSERT_EQ(1u, QvPrintLog()[0].pages[1].size());
+    EXPECT_EQ("Page", QvPrintLog()[0].pages[1][0].text);
+    EXPECT_EQ(100, QvPrintLog()[0].pages[1][0].y);
     struct stat st;
     ASSERT_EQ(stat(pdf.c_str(), &st), 0);
     EXPECT_GT(st.st_size, 500);

@@ -303,22 +303,23 @@ TEST_F(Settings, RangeGroupShowsExactlyTheItemRead)
 /* A command number outside its group (a damaged file) is read as the group's default: the
  * sort order is run as a command at every start (40005 would close the program, others open
  * dialogs or delete the card data), the views are switched to.  The marks of the other
- * menu items are left to their own options. */
+ * menu items are left to their own options.  The listing's destination is one of its
+ * dialog's three buttons in the same way. */
 TEST_F(Settings, DamagedGroupNumbersReadAsTheGroupDefault)
 {
-    struct Case { const char *ini; int mode, range, order, previous; };
+    struct Case { const char *ini; int mode, range, order, previous, dest; };
     const Case cases[] = {
-        {"[Stats]\r\nMode=12345\r\nRange=7\r\n[Sort]\r\nOrder=99\r\nPrevious=-1\r\n",
-         IDM_STATS_DECKDETAIL, IDM_RANGE_LOWMEDHIGH, IDM_SORT_NAME, IDM_STATS_DECKDETAIL},
+        {"[Stats]\r\nMode=12345\r\nRange=7\r\n[Sort]\r\nOrder=99\r\nPrevious=-1\r\n[Print]\r\nDestination=1113\r\n",
+         IDM_STATS_DECKDETAIL, IDM_RANGE_LOWMEDHIGH, IDM_SORT_NAME, IDM_STATS_DECKDETAIL, IDC_PRINT_CLIPBOARD},
         /* numbers of other commands: Exit, Update Data Files, Do Not Load Unlimited, ... */
         {"[Tools]\r\nSaveStates=0\r\n[Stats]\r\nMode=40110\r\nRange=40106\r\n"
-         "[Sort]\r\nOrder=40005\r\nPrevious=40089\r\n",
-         IDM_STATS_DECKDETAIL, IDM_RANGE_LOWMEDHIGH, IDM_SORT_NAME, IDM_STATS_DECKDETAIL},
-        {"[Sort]\r\nOrder=40114\r\nPrevious=40085\r\n[Stats]\r\nMode=40028\r\n",
-         IDM_STATS_DECKDETAIL, IDM_RANGE_LOWMEDHIGH, IDM_SORT_NAME, IDM_STATS_DECKDETAIL},
+         "[Sort]\r\nOrder=40005\r\nPrevious=40089\r\n[Print]\r\nDestination=40100\r\n",
+         IDM_STATS_DECKDETAIL, IDM_RANGE_LOWMEDHIGH, IDM_SORT_NAME, IDM_STATS_DECKDETAIL, IDC_PRINT_CLIPBOARD},
+        {"[Sort]\r\nOrder=40114\r\nPrevious=40085\r\n[Stats]\r\nMode=40028\r\n[Print]\r\nDestination=1117\r\n",
+         IDM_STATS_DECKDETAIL, IDM_RANGE_LOWMEDHIGH, IDM_SORT_NAME, IDM_STATS_DECKDETAIL, IDC_PRINT_CLIPBOARD},
         /* the edges of each group are kept */
-        {"[Stats]\r\nMode=40089\r\nRange=40051\r\n[Sort]\r\nOrder=40027\r\nPrevious=40082\r\n",
-         IDM_TOOLS_DECKNOTES, IDM_RANGE_MED, IDM_SORT_CUSTOM, IDM_STATS_FINDRESULTS},
+        {"[Stats]\r\nMode=40089\r\nRange=40051\r\n[Sort]\r\nOrder=40027\r\nPrevious=40082\r\n[Print]\r\nDestination=1116\r\n",
+         IDM_TOOLS_DECKNOTES, IDM_RANGE_MED, IDM_SORT_CUSTOM, IDM_STATS_FINDRESULTS, IDC_PRINT_PRINTER},
     };
     for (const Case &c : cases) {
         WriteIni(c.ini);
@@ -330,6 +331,7 @@ TEST_F(Settings, DamagedGroupNumbersReadAsTheGroupDefault)
         EXPECT_EQ(g_idRange, c.range) << c.ini;
         EXPECT_EQ(g_idSort, c.order) << c.ini;
         EXPECT_EQ(g_idPrevStatsView, c.previous) << c.ini;
+        EXPECT_EQ(g_idPrintDest, c.dest) << c.ini;
         for (int id = IDM_RANGE_LOWMEDHIGH; id <= IDM_RANGE_MED; id++)
             EXPECT_EQ(Checked(id), id == c.range) << id;
         for (int id = IDM_SORT_NAME; id <= IDM_SORT_CUSTOM; id++)

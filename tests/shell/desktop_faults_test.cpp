@@ -1,8 +1,7 @@
 /* desktop_faults_test.cpp - the whole program against what a desktop and a damaged settings
  * file do to it: close requests on the side windows, the frame buttons and owners the
  * desktop sees, damaged sort and view numbers, absurd saved window positions, the Card
- * Information window following the selected card through sorts and filters, and the
- * commands that are not built yet being grayed. */
+ * Information window following the selected card through sorts and filters. */
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -192,19 +191,6 @@ TEST_F(DesktopFaults, CardInformationFollowsTheSelectedCard)
         GetWindowTextA(g_hLoreEdit, lore, sizeof lore);
         EXPECT_STREQ(lore, g_pCards[g_pSlots[g_iSel].iCard].pszLore) << "command " << id;
     }
-}
-
-/* Items of commands whose dialogs are not there yet are grayed, and their keys send
- * nothing; the built ones are not. */
-TEST_F(DesktopFaults, UnbuiltCommandsAreGrayed)
-{
-    Start();
-    for (int id = 40000; id < 40200; id++) {
-        if (GetMenuState(menu, (UINT)id, MF_BYCOMMAND) == (UINT)-1 || id == IDM_STATS_FINDRESULTS)
-            continue;
-        EXPECT_EQ(Grayed(id), IsUnbuiltCommand(id) != 0) << id;
-    }
-    EXPECT_FALSE(Grayed(IDM_FILE_SAVE));
 }
 
 } // namespace

@@ -1,0 +1,137 @@
+/* textoutput.cpp - where a finished text file goes: the clipboard, a text file the user
+ * names, or (printtext.cpp) the printer; and reading and writing whole text files. */
+#include "analysis/textoutput.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "analysis/textfile_dialog.h"
+#include "safesave.h"
+#include "shell/commands.h"
+#include "shell/globals.h"
+
+int SendTextFile(HWND hwndOwner, const char *path, TextDestination dest)
+{
+    switch (dest) {
+    case DEST_CLIPBOARD: return CopyFileToClipboard(path);
+    case DEST_FILE: return SaveTextFileAs(hwndOwner, path);
+    case DEST_PRINTER: return PrintTextFile(hwndOwner, path);
+    }
+    return 0;
+}
+
+/* ---- text files ----------------------------------------------------------------------- */
+
+int ReadFileBytes(const char *path, std::string *bytes)
+{
+    bytes->clear();
+    FILE *fp = fopen(path, "rb");
+    if (fp == NULL) {
+        SetLastError(ERROR_OPEN_FAILED);
+        return 0;
+    }
+    char buf[16384];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, fp)) > 0)
+        bytes->append(buf, n);
+    int fOk = !ferror(fp);
+    fclose(fp);
+    if (!fOk)
+        SetLastError(ERROR_OPEN_FAILED);
+    return fOk;
+}
+
+int WriteFileBytes(const char *path, const std::string &bytes)
+{
+    return SafeSaveFile(path, bytes.data(), bytes.size(), NULL);
+}
+
+int WriteTextFile(const char *path, const std::string &text)
+{
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16 + 1);
+    for (char c : text) {
+        if (c == '\n')
+            bytes.push_back('\r');
+        bytes.push_back(c);
+    }
+    return WriteFileBytes(path, bytes);
+}
+
+std::string TextModeRead(const std::string &bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); i++)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            text.push_back(bytes[i]);
+    return text;
+}
+
+int CopyTextFile(const char *dest, const char *src)
+{
+    std::string bytes;
+    if (!ReadFileBytes(src, &bytes))
+        return 0;
+    return WriteTextFile(dest, TextModeRead(bytes));
+}
+
+/* ---- the clipboard -------------------------------------------------------------------- */
+
+/* Hands text (cb bytes) to the clipboard as CF_TEXT in a movable memory block with a NUL
+ * behind.  Returns 1 when the clipboard took it. */
+static int PutClipboardText(const char *text, size_t cb)
+{
+    HGLOBAL hMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, cb + 1);
+    if (hMem == NULL)
+        return 0;
+    char *p = (char *)GlobalLock(hMem);
+    if (p == NULL) {
+        GlobalFree(hMem);
+        return 0;
+    }
+    memcpy(p, text, cb);
+    GlobalUnlock(hMem);
+    if (!OpenClipboard(NULL)) {
+        GlobalFree(hMem);
+        return 0;
+    }
+    EmptyClipboard();
+    int fOk = SetClipboardData(CF_TEXT, hMem) != NULL;
+    CloseClipboard();
+    if (!fOk)
+        GlobalFree(hMem);    /* the clipboard owns the block only once it took it */
+    return fOk;
+}
+
+int CopyFileToClipboard(const char *path)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, &bytes)) {
+        ShowFileError(g_hMainWnd, "Could not read file %s!", path, GetLastError());
+        return 0;
+    }
+    DeleteFileA(path);
+    if (!PutClipboardText(bytes.data(), bytes.size())) {
+        MessageBoxA(g_hMainWnd, "Could not put the text on the clipboard!", APP_TITLE, MB_OK | MB_ICONWARNING);
+        return 0;
+    }
+    return 1;
+}
+
+/* ---- a text file ---------------------------------------------------------------------- */
+
+int SaveTextFileAs(HWND hwndOwner, const char *path)
+{
+    char szFile[TEXT_FILE_PATH_MAX];
+    char szTitle[TEXT_FILE_TITLE_MAX];
+    ProposeTextFileName(szFile, sizeof szFile);
+    szTitle[0] = '\0';
+    if (!ChooseTextFile(hwndOwner, szFile, szTitle))
+        return 1;
+    if (!CopyTextFile(szFile, path)) {
+        ShowFileError(hwndOwner, "Could not write file %s!", szFile, GetLastError());
+        return 0;
+    }
+    return 1;
+}
