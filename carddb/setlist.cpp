@@ -99,12 +99,13 @@ int ReadSetList(HWND hwnd)
     FILE *fp = NULL;
     DWORD dwError = ERROR_PATH_NOT_FOUND;
     if (JoinPath(szPath, sizeof szPath, g_szAppDir, SET_LIST_FILE_NAME)) {
-        fp = fopen(szPath, "r");
+        /* read as bytes, the same on every system: CR LF is made LF below */
+        fp = fopen(szPath, "rb");
         dwError = ERROR_ACCESS_DENIED;
         /* a file that exists but cannot be read is never overwritten */
         if (!fp && !GetFileWriteTime(szPath, NULL)) {
             if (WriteBuiltinSetList(szPath))
-                fp = fopen(szPath, "r");
+                fp = fopen(szPath, "rb");
             else
                 dwError = GetLastError();
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include "win32.h"
 #include "paths.h"
+#include "profile.h"
 #include "safesave.h"
 #include "resource.h"
 #include "shell/globals.h"
@@ -108,7 +109,7 @@ static int SaveTypeOrder(HWND hDlg)
         szOrder[n++] = s_aOrderRows[i][0];
     szOrder[n] = '\0';
     if (WritePrivateProfileStringA("Sort", "TypeOrder", szOrder, g_szIniFile) &&
-        WritePrivateProfileStringA(NULL, NULL, NULL, g_szIniFile))
+        FlushProfileFile(g_szIniFile))
         return 1;
     ShowFileError(hDlg, "Could not write the settings file %s!", g_szIniFile, GetLastError());
     return 0;

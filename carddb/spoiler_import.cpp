@@ -154,8 +154,10 @@ static int RebuildCardData(const SpoilerList *list, HWND hwndStatus)
     int fOk = 1;
     for (int i = 0; i < list->nFiles && fOk; i++) {
         FILE *in = NULL;
+        /* read as bytes, the same on every system: the import makes CR LF one LF itself
+         * (a text-mode read would also end the file at a Ctrl-Z) */
         if (JoinPath(szPath, sizeof szPath, g_szAppDir, list->aszName[i]))
-            in = fopen(szPath, "r");
+            in = fopen(szPath, "rb");
         if (!in) {
             fOk = 0;
             break;

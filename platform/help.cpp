@@ -26,6 +26,7 @@
 
 #include "win32.h"
 #include "help_viewer.h"
+#include "helpfile.h"
 
 namespace {
 
@@ -173,6 +174,12 @@ BOOL WinHelpA(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData)
     if (path.isEmpty())
         return FALSE;
     return ShowHelpContents(path);
+}
+
+/* The help files are shown by the viewer behind WinHelpA. */
+BOOL OpenHelpContents(HWND hwndOwner, LPCSTR pszPath)
+{
+    return WinHelpA(hwndOwner, pszPath, HELP_CONTENTS, 0);
 }
 
 int QvHelpViewerCount(void)

@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <vector>
 #include "files_p.h"
+#include "profile.h"
 #include "safesave.h"
 #include "win32.h"
 
@@ -447,4 +448,10 @@ BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpStr
 void QvDiscardProfileCache(void)
 {
     g_cache = ProfileCache();
+}
+
+/* The layer's flush returns whether the held file was saved (see profile.h). */
+BOOL FlushProfileFile(LPCSTR lpFileName)
+{
+    return WritePrivateProfileStringA(NULL, NULL, NULL, lpFileName);
 }

@@ -1,13 +1,13 @@
-/* win32.h - the one header the application includes for the Windows API subset it uses.
- *
- * Declarations, types, constants and message numbers mirror the documented Windows API so
- * that the application reads like (and could be built as) an ordinary Win32 program.  On
- * Linux every function here is implemented by this folder on top of Qt 6; nothing in this
- * header pulls in Qt.  Handles are opaque pointers to records owned by the layer.
- *
+/* win32.h - the one header the application includes for the Windows API subset it uses:
+ * on Windows the system's own headers (win32_system.h), elsewhere the declarations below.
+ * They mirror the documented Windows API, so the same application is built both ways; on
+ * Linux every function here is implemented by this folder on top of Qt 6, and nothing in
+ * this header pulls in Qt.  Handles are opaque pointers to records owned by the layer.
  * Strings crossing this interface are Windows-1252 bytes; the layer converts to and from
- * Qt's Unicode at the boundary.  File paths are the system's own bytes.
- */
+ * Qt's Unicode at the boundary.  File paths are the system's own bytes. */
+#if defined(_WIN32)
+#include "win32_system.h"
+#else
 #ifndef QV_PLATFORM_WIN32_H
 #define QV_PLATFORM_WIN32_H
 
@@ -1381,3 +1381,4 @@ DWORD GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, L
 #define ImageList_LoadImage ImageList_LoadImageA
 
 #endif /* QV_PLATFORM_WIN32_H */
+#endif /* _WIN32 */

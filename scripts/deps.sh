@@ -13,6 +13,10 @@ fi
 if [ "${QV_WITH_INSTALL:-0}" = 1 ]; then
   pkgs+=(desktop-file-utils appstream shared-mime-info xdotool)
 fi
+# the native Windows program and its smoke test under Wine (scripts/windows-check.sh)
+if [ "${QV_WITH_WINDOWS:-0}" = 1 ]; then
+  pkgs+=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 xdotool)
+fi
 if [ "${QV_WITH_FUZZ:-0}" = 1 ]; then
   pkgs+=(clang libclang-rt-14-dev)
 fi
@@ -30,6 +34,10 @@ if [ ${#missing[@]} -gt 0 ]; then
       exit 1
     fi
     SUDO="sudo"
+  fi
+  # Wine's 32-bit half comes from the i386 architecture
+  if [ "${QV_WITH_WINDOWS:-0}" = 1 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $SUDO dpkg --add-architecture i386
   fi
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

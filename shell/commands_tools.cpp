@@ -4,6 +4,7 @@
  * About). */
 #include <cstdio>
 #include "win32.h"
+#include "helpfile.h"
 #include "paths.h"
 #include "shell/globals.h"
 #include "shell/commands.h"
@@ -82,7 +83,7 @@ int ShowHelpFile(HWND hwnd, const char *pszFile)
 {
     char szPath[MAX_PATH + 32];
     if (JoinPath(szPath, sizeof(szPath), g_szAppDir, pszFile) &&
-        WinHelpA(hwnd, szPath, HELP_CONTENTS, 0))
+        OpenHelpContents(hwnd, szPath))
         return 1;
     char szText[MAX_PATH + 160];
     snprintf(szText, sizeof(szText),

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include "win32.h"
+#include "profile.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
 #include "shell/commands.h"
@@ -231,7 +232,7 @@ static void ReportSettingsFailure(DWORD dwError)
  * save.  A failure is reported (the file keeps what it held).  Returns 1 when written. */
 int FlushSettingsFile(void)
 {
-    if (WritePrivateProfileStringA(NULL, NULL, NULL, g_szIniFile))
+    if (FlushProfileFile(g_szIniFile))
         return 1;
     ReportSettingsFailure(GetLastError());
     return 0;
