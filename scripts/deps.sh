@@ -15,7 +15,8 @@ if [ "${QV_WITH_INSTALL:-0}" = 1 ]; then
 fi
 # the native Windows program and its smoke test under Wine (scripts/windows-check.sh)
 if [ "${QV_WITH_WINDOWS:-0}" = 1 ]; then
-  pkgs+=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 xdotool)
+  pkgs+=(g++-mingw-w64-i686 binutils-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+        wine wine32:i386 wine64 xdotool)
 fi
 if [ "${QV_WITH_FUZZ:-0}" = 1 ]; then
   pkgs+=(clang libclang-rt-14-dev)
