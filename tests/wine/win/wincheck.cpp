@@ -313,7 +313,13 @@ int main(int argc, char **argv)
     ZeroMemory(&si, sizeof si);
     si.cb = sizeof si;
     PROCESS_INFORMATION pi;
-    std::string cmd = "\"" + program + "\"";
+    /* The program works on the data folder named on its command line (without it, it would
+     * use the user's own data folder). */
+    std::string cmd = "\"";
+    cmd += program;
+    cmd += "\" --data \"";
+    cmd += folder;
+    cmd += "\"";
     if (!CreateProcessA(program.c_str(), &cmd[0], NULL, NULL, FALSE, 0, NULL, folder.c_str(), &si, &pi))
         Fail("cannot start %s (error %lu)", program.c_str(), (unsigned long)GetLastError());
     g_hProcess = pi.hProcess;
