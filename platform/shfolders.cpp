@@ -52,8 +52,8 @@ DWORD MakeFolders(const std::string &path, mode_t mode)
     return ERROR_SUCCESS;
 }
 
-/* An XDG base directory: the variable when it holds an absolute path (the specification
- * says a relative one is to be ignored), else $HOME followed by fallback. */
+/* An XDG base directory: the variable when it holds an absolute path (a relative one is
+ * ignored, as the XDG base directory rules say), else $HOME followed by fallback. */
 std::string XdgBaseDir(const char *variable, const char *fallback)
 {
     const char *v = getenv(variable);
