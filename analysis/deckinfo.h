@@ -26,6 +26,13 @@ INT_PTR CALLBACK DeckInfoDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lPar
  * visible list) or hDlg is NULL (then it does nothing at all). */
 int RefreshDeckInfo(HWND hDlg);
 
+/* The visible list is about to change as a whole (a sort, white-border combining): a view
+ * that lists every visible card (Set Statistics) gives its rows and what it kept of the
+ * list back now, so that they never take memory beside the step's own buffers.  Nothing is
+ * drawn in the list until the next RefreshDeckInfo, which makes the rows anew at the same
+ * top row (the step's refresh would make them anew anyway).  Other views keep their rows. */
+void ReleaseDeckInfoRows(HWND hDlg);
+
 /* Lays out the dialog: caption strip on top (g_nRowHeight high), below it the notes edit
  * when fNotes is set, else the list; the other one is shrunk to nothing.  Copies the
  * dialog's window rectangle into g_rcStats.  Does nothing for a NULL window. */

@@ -68,6 +68,22 @@ void LayoutDeckInfo(HWND hDlg, int fNotes)
 /* Rows of cards from which a refresh shows the hourglass while it fills the list. */
 #define WAIT_CURSOR_ROWS 20000
 
+/* The top row of a list whose rows ReleaseDeckInfoRows gave back, for the refresh that
+ * makes them anew; -1 while the list holds its rows. */
+static LRESULT s_iTopReleased = -1;
+
+void ReleaseDeckInfoRows(HWND hDlg)
+{
+    if (!hDlg || g_idStatsView != VIEW_SET_STATS || s_iTopReleased >= 0)
+        return;
+    HWND hList = GetDlgItem(hDlg, IDC_DECKINFO_LIST);
+    /* nothing is drawn until the refresh has filled the list again */
+    SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
+    s_iTopReleased = SendMessageA(hList, LB_GETTOPINDEX, 0, 0);
+    SendMessageA(hList, LB_RESETCONTENT, 0, 0);
+    ForgetSetStatistics();
+}
+
 /* Rebuilds the current view: title, caption strip "Cards: T" and the view's rows, keeping
  * the list's top row.  Find Results is left alone; Deck Notes only sets its caption.  Set
  * Statistics, once in the list, changes only the rows a quantity change touches. */
@@ -85,6 +101,11 @@ int RefreshDeckInfo(HWND hDlg)
     }
     HWND hList = GetDlgItem(hDlg, IDC_DECKINFO_LIST);
     LRESULT iTop = SendMessageA(hList, LB_GETTOPINDEX, 0, 0);
+    if (s_iTopReleased >= 0) {
+        iTop = s_iTopReleased;
+        s_iTopReleased = -1;
+        SendMessageA(hList, WM_SETREDRAW, TRUE, 0);
+    }
     if (g_nVisible == 0) {
         SendMessageA(hList, LB_RESETCONTENT, 0, 0);
         SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, "no cards");

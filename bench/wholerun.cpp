@@ -7,7 +7,10 @@
  * fonts, the libraries: everything but the card data), measured in the same call, and
  * the figure is (peak - baseline) / size of the card data file.
  *
- *   qv_wholerun [--runs N] [--cards N]...        (default: 3 runs at 100,000 cards) */
+ *   qv_wholerun [--runs N] [--cards N]...        (default: 3 runs at 100,000 cards)
+ *   qv_wholerun --trace --cards N                one run that prints, after each step, its
+ *                                                resident size, its peak so far and the rows
+ *                                                of the Deck Information list */
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -35,10 +38,35 @@ double NowMs(void)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+bool g_fTrace = false;
+
+/* With --trace: one line on standard error after a step, from the system's account of the
+ * process (resident now, peak so far, in MB). */
+void TraceStep(const char *what)
+{
+    if (!g_fTrace)
+        return;
+    long rssKb = 0, hwmKb = 0;
+    if (FILE *f = fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (fgets(line, sizeof line, f)) {
+            sscanf(line, "VmRSS: %ld", &rssKb);
+            sscanf(line, "VmHWM: %ld", &hwmKb);
+        }
+        fclose(f);
+    }
+    long rows = (long)SendDlgItemMessageA(g_hDeckInfo, IDC_DECKINFO_LIST, LB_GETCOUNT, 0, 0);
+    fprintf(stderr, "%-28s resident %7.1f MB  peak %7.1f MB  Deck Information rows %ld\n", what, rssKb / 1024.0,
+            hwmKb / 1024.0, rows);
+}
+
 void Command(HWND hwnd, int id)
 {
     SendMessageA(hwnd, WM_COMMAND, (WPARAM)id, 0);
     QvPumpMessages();
+    char what[32];
+    snprintf(what, sizeof what, "command %d", id);
+    TraceStep(what);
 }
 
 /* The child: one whole run; prints "<peak bytes> <file bytes> <cards> <ms of the run>". */
@@ -50,6 +78,7 @@ int RunChild(const char *folder, int argc, char **argv)
     HWND hwnd = StartProgramIn(folder);
     if (!hwnd)
         return 1;
+    TraceStep("started");
     SetSpreadDeck(60);
     static const int kSorts[] = {IDM_SORT_NAME, IDM_SORT_TYPE, IDM_SORT_RARITY, IDM_SORT_DESTINY};
     for (int id : kSorts)
@@ -107,15 +136,26 @@ int main(int argc, char **argv)
     if (argc >= 3 && !strcmp(argv[1], "--child"))
         return RunChild(argv[2], argc, argv);
     int runs = 3;
+    bool trace = false;
     std::vector<int> sizes;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!strcmp(argv[i], "--runs"))
-            runs = atoi(argv[i + 1]);
-        else if (!strcmp(argv[i], "--cards"))
-            sizes.push_back(atoi(argv[i + 1]));
+    for (int i = 1; i < argc; i++) {
+        if (!strcmp(argv[i], "--trace"))
+            trace = true;
+        else if (!strcmp(argv[i], "--runs") && i + 1 < argc)
+            runs = atoi(argv[++i]);
+        else if (!strcmp(argv[i], "--cards") && i + 1 < argc)
+            sizes.push_back(atoi(argv[++i]));
     }
     if (sizes.empty())
         sizes.push_back(100000);
+    if (trace) {
+        /* the child's steps straight to this terminal: the same run, in this process */
+        std::string folder = SyntheticFolder(sizes[0]);
+        if (folder.empty())
+            return 1;
+        g_fTrace = true;
+        return RunChild(folder.c_str(), argc, argv);
+    }
     if (runs < 1)
         runs = 1;
     std::string baseFolder = SyntheticFolder(kBaselineCards);

@@ -156,40 +156,74 @@ void SortCardList(const char *pszKey)
     SetCursor(hcurOld);
 }
 
-/* One card in the sort: eight bytes of its sort string from some depth on, and its index. */
+/* One card in the sort: eight bytes of its sort string from some depth on, and its index;
+ * twelve bytes, so that a million cards sort in 12 MB. */
+#pragma pack(push, 4)
 struct SortEntry {
     uint64_t prefix;
     int i;
 };
+#pragma pack(pop)
+static_assert(sizeof(SortEntry) == 12, "a sort entry is twelve bytes");
 
-/* The eight bytes from p on as a big-endian number, zero from the string's NUL on. */
-static uint64_t EightBytesAt(const unsigned char *p)
+/* The eight bytes of a sort string from depth on as a big-endian number, zero from the
+ * string's end on.  The string's first cellSize bytes are in cell (folded, NUL-padded when
+ * it is shorter); beyond them it goes on in the card's name, from the name's byte
+ * cellSize - keyLen on, folded as it is read.  The bytes before depth hold no NUL. */
+static uint64_t EightBytesAt(const unsigned char *cell, size_t cellSize, size_t keyLen, const char *name,
+                             size_t depth)
 {
     uint64_t v = 0;
-    for (int k = 0; k < 8 && p[k]; k++)
-        v |= (uint64_t)p[k] << (56 - 8 * k);
+    for (int k = 0; k < 8; k++) {
+        const size_t pos = depth + (size_t)k;
+        const unsigned char ch = pos < cellSize ? cell[pos] : FoldCase((unsigned char)name[pos - keyLen]);
+        if (!ch)
+            break;
+        v |= (uint64_t)ch << (56 - 8 * k);
+    }
     return v;
 }
 
 /* Sets nRank of cards 0 .. n-1 to their places in the order of their sort strings (key
- * letters of pszKey, then name; see SortCardList). */
+ * letters of pszKey, then name; see SortCardList).  Each card's string is written out only
+ * as far as its first 24 bytes, or the key and the next eight bytes if that is longer (one
+ * cell per card, a whole number of eight-byte steps); the strings that stay equal beyond
+ * that are read on in the names where they lie in the card data. */
 static void RankCardsBySortString(int n, const char *key)
 {
+    /* every loaded card's key has the same length */
     std::vector<char> keyBuf(SORT_KEY_BUFFER(strlen(key)));
-    PageVector<size_t> start((size_t)n);
-    PageVector<unsigned char> text;
-    text.reserve((size_t)n * (keyBuf.size() + 40));
+    const size_t keyLen = (size_t)MakeSortKey(keyBuf.data(), key, 0);
+    const size_t cellSize = std::max<size_t>(24, (keyLen + 8 + 7) / 8 * 8);
+    PageVector<unsigned char> cells(cellSize * (size_t)n);
+    /* cards whose key is shorter (a NUL in it: a code line short of characters), in index
+     * order with their key's length */
+    std::vector<std::pair<int, size_t>> odd;
     for (int i = 0; i < n; i++) {
-        start[(size_t)i] = text.size();
-        MakeSortKey(keyBuf.data(), key, i);
-        /* The key ends at its first NUL, as a string would, then the name follows. */
-        for (const char *p = keyBuf.data(); *p; p++)
-            text.push_back(FoldCase((unsigned char)*p));
-        const char *pszName = g_pCards[i].pszName ? g_pCards[i].pszName : "";
-        for (const char *p = pszName; *p; p++)
-            text.push_back(FoldCase((unsigned char)*p));
-        text.push_back('\0');
+        unsigned char *cell = cells.data() + cellSize * (size_t)i;
+        size_t len = (size_t)MakeSortKey(keyBuf.data(), key, i);
+        /* the key ends at its first NUL, as a string would, then the name follows */
+        len = strnlen(keyBuf.data(), len);
+        size_t k = 0;
+        for (; k < len && k < cellSize; k++)
+            cell[k] = FoldCase((unsigned char)keyBuf[k]);
+        const char *name = g_pCards[i].pszName ? g_pCards[i].pszName : "";
+        for (; k < cellSize && *name; k++)
+            cell[k] = FoldCase((unsigned char)*name++);
+        if (len != keyLen)
+            odd.push_back({i, len});
     }
+    auto cellOf = [&](int i) { return cells.data() + cellSize * (size_t)i; };
+    auto nameOf = [](int i) -> const char * { return g_pCards[i].pszName ? g_pCards[i].pszName : ""; };
+    auto keyLenOf = [&](int i) {
+        if (odd.empty())
+            return keyLen;
+        auto it = std::lower_bound(odd.begin(), odd.end(), std::pair<int, size_t>(i, 0));
+        return it != odd.end() && it->first == i ? it->second : keyLen;
+    };
+    auto bytesAt = [&](int i, size_t depth) {
+        return EightBytesAt(cellOf(i), cellSize, keyLenOf(i), nameOf(i), depth);
+    };
 
     /* The strings are sorted eight bytes at a time, each eight held as one big-endian
      * number: first by their first eight bytes, then every run of equal ones that goes on
@@ -198,9 +232,8 @@ static void RankCardsBySortString(int n, const char *key)
      * million cards the strings do not fit in the processor's caches).  Equal strings keep
      * table order. */
     PageVector<SortEntry> order((size_t)n);
-    const unsigned char *base = text.data();
     for (int i = 0; i < n; i++)
-        order[(size_t)i] = SortEntry{EightBytesAt(base + start[(size_t)i]), i};
+        order[(size_t)i] = SortEntry{bytesAt(i, 0), i};
     struct Run {
         size_t first, last, depth;
     };
@@ -218,7 +251,7 @@ static void RankCardsBySortString(int n, const char *key)
                 q++;
             if (q - p > 1 && (p->prefix & 0xFF) != 0) {
                 for (SortEntry *e = p; e < q; e++)
-                    e->prefix = EightBytesAt(base + start[(size_t)e->i] + r.depth + 8);
+                    e->prefix = bytesAt(e->i, r.depth + 8);
                 runs.push_back(Run{(size_t)(p - order.data()), (size_t)(q - order.data()), r.depth + 8});
             }
             p = q;

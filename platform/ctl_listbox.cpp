@@ -103,7 +103,7 @@ int QvLbFind(const QvListBox &lb, int start, const char *s, int len, bool exact)
     int first = (start < 0 || start >= n) ? 0 : start + 1;
     for (int k = 0; k < n; k++) {
         int i = (first + k) % n;
-        int rl = (int)lb.rows[i].len;
+        int rl = (int)QvLbRowLen(lb, i);
         if (exact ? rl != len : rl < len)
             continue;
         if (CompareNoCase(RowText(lb, i), len, s, len) == 0)
@@ -112,39 +112,118 @@ int QvLbFind(const QvListBox &lb, int start, const char *s, int len, bool exact)
     return LB_ERR;
 }
 
+/* Asks for large pages for a block of pages of its own, so that filling a list of many rows
+ * takes a few page faults, not one every 4 KB.  The advice covers the whole mapping (the
+ * system uses large pages where they fit in it): advice on a part would split the mapping,
+ * and a split mapping can no longer be grown by remapping. */
+static void AdviseLargePages(char *p, size_t len)
+{
+    if (len >= ((size_t)4 << 20))
+        madvise(p, len, MADV_HUGEPAGE);
+}
+
+/* From this size on a pool or row array is pages of its own. */
+#define MAPPED_BYTES ((size_t)256 << 10)
+
+static size_t RoundToPages(size_t cb)
+{
+    const size_t kPage = 4096;
+    return cb > SIZE_MAX - kPage ? 0 : (cb + kPage - 1) & ~(kPage - 1);
+}
+
+void *QvLbAllocate(size_t cb)
+{
+    if (cb < MAPPED_BYTES)
+        return malloc(cb ? cb : 1);
+    size_t len = RoundToPages(cb);
+    void *p = len ? mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : MAP_FAILED;
+    if (p == MAP_FAILED)
+        return nullptr;
+    AdviseLargePages((char *)p, len);
+    return p;
+}
+
+void QvLbFree(void *p, size_t cb)
+{
+    if (!p)
+        return;
+    if (cb < MAPPED_BYTES)
+        free(p);
+    else
+        munmap(p, RoundToPages(cb));
+}
+
+bool QvLbPool::Grow(size_t want, size_t used)
+{
+    if (want <= cap)
+        return true;
+    if (want < MAPPED_BYTES) {
+        char *q = (char *)realloc(p, want);
+        if (!q)
+            return false;
+        p = q;
+        cap = want;
+        return true;
+    }
+    const size_t len = RoundToPages(want);
+    if (!len)
+        return false;
+    void *q;
+    if (mapped)
+        q = mremap(p, cap, len, MREMAP_MAYMOVE);
+    else {
+        q = mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (q != MAP_FAILED) {
+            if (used)
+                memcpy(q, p, used);
+            free(p);
+        }
+    }
+    if (q == MAP_FAILED)
+        return false;
+    p = (char *)q;
+    cap = len;
+    mapped = true;
+    AdviseLargePages(p, cap);
+    return true;
+}
+
+void QvLbPool::Release(void)
+{
+    if (mapped)
+        munmap(p, cap);
+    else
+        free(p);
+    p = nullptr;
+    cap = 0;
+    mapped = false;
+}
+
+void QvLbPool::Swap(QvLbPool &o)
+{
+    std::swap(p, o.p);
+    std::swap(cap, o.cap);
+    std::swap(mapped, o.mapped);
+}
+
 /* Drops the bytes of deleted rows once they are most of the pool. */
 static void CompactText(QvListBox &lb)
 {
     if (lb.deadBytes < 65536 || lb.deadBytes < lb.textUsed / 2)
         return;
-    size_t cap = lb.textUsed - lb.deadBytes;
-    char *fresh = (char *)malloc(cap ? cap : 1);
-    if (!fresh)
+    QvLbPool fresh;
+    if (!fresh.Grow(std::max<size_t>(lb.textUsed - lb.deadBytes, 1), 0))
         return;
     size_t used = 0;
     for (QvLbRow &r : lb.rows) {
-        memcpy(fresh + used, lb.text.p + r.off, r.len + 1);
+        const size_t len = strlen(lb.text.p + r.off);
+        memcpy(fresh.p + used, lb.text.p + r.off, len + 1);
         r.off = (uint32_t)used;
-        used += r.len + 1;
+        used += len + 1;
     }
-    free(lb.text.p);
-    lb.text.p = fresh;
-    lb.text.cap = cap;
+    lb.text.Swap(fresh);
     lb.textUsed = used;
     lb.deadBytes = 0;
-}
-
-/* Asks for large pages for the aligned part of a pool of some megabytes, so that filling a
- * list of many rows takes a few page faults, not one every 4 KB. */
-static void AdviseLargePages(char *p, size_t cap)
-{
-    const uintptr_t kLarge = (uintptr_t)2 << 20;
-    if (cap < 2 * kLarge)
-        return;
-    uintptr_t from = ((uintptr_t)p + kLarge - 1) & ~(kLarge - 1);
-    uintptr_t to = ((uintptr_t)p + cap) & ~(kLarge - 1);
-    if (to > from)
-        madvise((void *)from, to - from, MADV_HUGEPAGE);
 }
 
 /* Copies a row's bytes and NUL to the end of the pool, growing it when they do not fit;
@@ -161,13 +240,8 @@ static long long AppendText(QvListBox &lb, const char *s)
         len = strlen(s);
         if (len >= UINT32_MAX - used)
             return -1;
-        size_t cap = std::max(used + len + 1, lb.text.cap * 2 + 4096);
-        char *p = (char *)realloc(lb.text.p, cap);
-        if (!p)
+        if (!lb.text.Grow(std::max(used + len + 1, lb.text.cap * 2 + 4096), used))
             return -1;
-        lb.text.p = p;
-        lb.text.cap = cap;
-        AdviseLargePages(p, cap);
         memcpy(lb.text.p + used, s, len + 1);
     }
     if (used + len + 1 > UINT32_MAX)
@@ -178,7 +252,7 @@ static long long AppendText(QvListBox &lb, const char *s)
 
 /* Makes room for more elements, doubling so that filling a list stays linear; throws
  * std::bad_alloc. */
-template <class T> static void Reserve(std::vector<T> &v, size_t more)
+template <class V> static void Reserve(V &v, size_t more)
 {
     if (v.size() + more <= v.capacity())
         return;
@@ -208,7 +282,7 @@ static LRESULT InsertRow(QvListBoxWidget *lw, int at, const char *s)
     if (len < 0)
         return LB_ERRSPACE;
     /* nothing below allocates */
-    QvLbRow r{off, (uint32_t)len};
+    QvLbRow r{off};
     if (at == (int)lb.rows.size())
         lb.rows.push_back(r);
     else
@@ -238,7 +312,7 @@ static int SortedPlace(const QvListBox &lb, const char *s)
     int lo = 0, hi = (int)lb.rows.size();
     while (lo < hi) {
         int mid = lo + (hi - lo) / 2;
-        if (CompareNoCase(RowText(lb, mid), (int)lb.rows[mid].len, s ? s : "", len) <= 0)
+        if (CompareNoCase(RowText(lb, mid), (int)QvLbRowLen(lb, mid), s ? s : "", len) <= 0)
             lo = mid + 1;
         else
             hi = mid;
@@ -254,7 +328,7 @@ static LRESULT DeleteRow(QvListBoxWidget *lw, int i)
     int n = (int)lb.rows.size();
     if (i < 0 || i >= n)
         return LB_ERR;
-    lb.deadBytes += lb.rows[i].len + 1;
+    lb.deadBytes += QvLbRowLen(lb, i) + 1;
     lb.rows.erase(lb.rows.begin() + i);
     if (i < (int)lb.data.size())
         lb.data.erase(lb.data.begin() + i);
@@ -282,9 +356,6 @@ static LRESULT DeleteRow(QvListBoxWidget *lw, int i)
     return n;
 }
 
-/* Pool size above which emptying the list gives the memory back. */
-#define LARGE_LIST_BYTES (4u << 20)
-
 /* LB_RESETCONTENT: no rows, no selection, the top index back to 0. */
 static void ResetRows(QvListBoxWidget *lw)
 {
@@ -292,12 +363,11 @@ static void ResetRows(QvListBoxWidget *lw)
     lb.rows.clear();
     lb.data.clear();
     lb.sel.clear();
-    /* the memory of a large list goes back; a small one is kept for the next fill */
-    if (lb.text.cap > LARGE_LIST_BYTES) {
-        free(lb.text.p);
-        lb.text.p = nullptr;
-        lb.text.cap = 0;
-        std::vector<QvLbRow>().swap(lb.rows);
+    /* the memory of a large list goes back (its pool is pages of its own); a small one is
+     * kept for the next fill */
+    if (lb.text.mapped) {
+        lb.text.Release();
+        QvLbRows().swap(lb.rows);
     }
     lb.textUsed = 0;
     lb.deadBytes = 0;
@@ -392,8 +462,9 @@ static LRESULT GetText(const QvListBox &lb, int i, char *out)
 {
     if (i < 0 || i >= (int)lb.rows.size() || !out)
         return LB_ERR;
-    memcpy(out, RowText(lb, i), lb.rows[i].len + 1);
-    return lb.rows[i].len;
+    const size_t len = QvLbRowLen(lb, i);
+    memcpy(out, RowText(lb, i), len + 1);
+    return (LRESULT)len;
 }
 
 /* The list box window procedure.  Where ours differs from Windows: LBS_NOINTEGRALHEIGHT is
@@ -439,7 +510,7 @@ LRESULT CALLBACK QvListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
         return GetText(lb, (int)(intptr_t)wp, (char *)lp);
     case LB_GETTEXTLEN: {
         int i = (int)(intptr_t)wp;
-        return (i < 0 || i >= n) ? LB_ERR : (LRESULT)lb.rows[i].len;
+        return (i < 0 || i >= n) ? LB_ERR : (LRESULT)QvLbRowLen(lb, i);
     }
     case LB_SETCURSEL:
         return SetCurSel(lw, (int)(intptr_t)wp);

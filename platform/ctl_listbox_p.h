@@ -9,27 +9,58 @@
 #include <QAbstractScrollArea>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <vector>
 #include "layer_p.h"
 
-/* One row: where its bytes lie in the text pool (NUL-terminated there).  Item data and
- * selection flags live in arrays of their own, made only once a row has any, so that
- * filling a list writes eight bytes per row besides its text. */
+/* One row: where its bytes lie in the text pool (NUL-terminated there; its length is
+ * counted when it is needed, at painting a few dozen rows).  Item data and selection flags
+ * live in arrays of their own, made only once a row has any, so that filling a list writes
+ * four bytes per row besides its text. */
 struct QvLbRow {
     uint32_t off;
-    uint32_t len;
 };
 
-/* A block of bytes grown with realloc: the room it keeps ahead is never written, so it
- * costs address space only, not memory. */
+/* A block of bytes that grows keeping its contents.  A small one is the C library's; from
+ * 256 KB on it is pages of its own, grown by remapping (never copied) and given back to
+ * the system the moment the list lets it go, so that a list of a million rows leaves no
+ * memory behind it.  The room it keeps ahead is never written, so it costs address space
+ * only. */
 struct QvLbPool {
     char *p = nullptr;
     size_t cap = 0;
+    bool mapped = false;           /* p is pages of its own */
     QvLbPool() = default;
     QvLbPool(const QvLbPool &) = delete;
     QvLbPool &operator=(const QvLbPool &) = delete;
-    ~QvLbPool() { free(p); }
+    ~QvLbPool() { Release(); }
+    /* Room for at least want bytes, the first used of them kept; false when memory is
+     * short (the block is then as it was). */
+    bool Grow(size_t want, size_t used);
+    void Release(void);
+    void Swap(QvLbPool &o);
 };
+
+/* Memory for the row arrays: from 256 KB on, pages of their own (see QvLbPool). */
+void *QvLbAllocate(size_t cb);
+void QvLbFree(void *p, size_t cb);
+template <class T> struct QvLbAllocator {
+    using value_type = T;
+    QvLbAllocator() = default;
+    template <class U> QvLbAllocator(const QvLbAllocator<U> &) {}
+    T *allocate(size_t n)
+    {
+        void *p = n <= SIZE_MAX / sizeof(T) ? QvLbAllocate(n * sizeof(T)) : nullptr;
+        if (!p)
+            throw std::bad_alloc();
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, size_t n) { QvLbFree(p, n * sizeof(T)); }
+    template <class U> bool operator==(const QvLbAllocator<U> &) const { return true; }
+    template <class U> bool operator!=(const QvLbAllocator<U> &) const { return false; }
+};
+typedef std::vector<QvLbRow, QvLbAllocator<QvLbRow>> QvLbRows;
 
 /* The list box's state.  Indices are row numbers; -1 means none. */
 struct QvListBox {
@@ -38,7 +69,7 @@ struct QvListBox {
                                       kept from one fill to the next unless it is large */
     size_t textUsed = 0;           /* bytes of the pool in use */
     size_t deadBytes = 0;          /* bytes of deleted rows still in the pool */
-    std::vector<QvLbRow> rows;
+    QvLbRows rows;
     std::vector<LPARAM> data;      /* item data of the first data.size() rows (every row
                                       behind them has 0); empty while every row's is 0 */
     std::vector<uint8_t> sel;      /* multiple selection: 1 = selected; empty = none */
@@ -51,6 +82,9 @@ struct QvListBox {
     int wheelRest = 0;             /* wheel movement short of a whole notch */
     int rowHeight = 0;             /* 0 = measure again from the font */
 };
+
+/* The length of row i's text. */
+inline size_t QvLbRowLen(const QvListBox &lb, int i) { return strlen(lb.text.p + lb.rows[(size_t)i].off); }
 
 /* The painted widget: rows are drawn through the layer's DC, so they appear in the drawing
  * record, and only the rows in view are converted to Unicode (by the text calls). */

@@ -170,7 +170,7 @@ void QvListBoxWidget::paintEvent(QPaintEvent *e)
             p.fillRect(r, QvColor(GetSysColor(COLOR_HIGHLIGHT)));
         SetTextColor(dc, GetSysColor(!enabled ? COLOR_GRAYTEXT : sel ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
         const char *s = lb.text.p + lb.rows[i].off;
-        int len = (int)lb.rows[i].len;
+        int len = (int)QvLbRowLen(lb, i);
         int x = 2;
         if (!tabs)
             TextOutA(dc, x, r.top(), s, len);

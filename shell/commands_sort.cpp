@@ -35,6 +35,7 @@ static void SortBy(HWND hwnd, int id)
     CheckMenuItem(g_hMenu, (UINT)g_idSort, MF_BYCOMMAND | MF_CHECKED);
     HCURSOR hcur = BeginWaitCursor();
     BuildSortKey(g_szSortKey, sizeof(g_szSortKey), g_idSort);
+    ReleaseDeckInfoRows(g_hDeckInfo);
     SortCardList(g_szSortKey);
     RefreshDeckInfo(g_hDeckInfo);
     EndWaitCursor(hcur);

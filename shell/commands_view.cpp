@@ -38,6 +38,7 @@ static void ToggleCombineWB(HWND hwnd)
 {
     ToggleMenuFlag(g_hMenu, IDM_VIEW_COMBINEWB, &g_fCombineWB);
     HCURSOR hcur = BeginWaitCursor();
+    ReleaseDeckInfoRows(g_hDeckInfo);
     CombineWhiteBorder();
     SetListScrollRange(hwnd);
     RefreshDeckInfo(g_hDeckInfo);

@@ -293,6 +293,30 @@ TEST_F(ListBoxTest, LargeListPaintsOnlyTheRowsInViewAndBatchesWhileRedrawIsOff)
     EXPECT_EQ(SendMessageA(lb, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM) "CARD \xB7 7\t\t\t\t7"), 7);
 }
 
+/* A list of many megabytes of rows (its pool grown again and again in pages of its own)
+ * keeps every row, and is whole again after it was emptied and filled once more. */
+TEST_F(ListBoxTest, ListOfManyMegabytesKeepsEveryRowAndFillsAgainAfterEmptying)
+{
+    HWND lb = Make(0, 0);
+    SendMessageA(lb, WM_SETREDRAW, FALSE, 0);
+    char row[64], buf[64];
+    for (int fill = 0; fill < 2; fill++) {
+        const int n = fill == 0 ? 400000 : 300000;
+        for (int i = 0; i < n; i++) {
+            snprintf(row, sizeof row, "Needed card number %d\t\t\t\t%d", i, fill);
+            ASSERT_EQ(SendMessageA(lb, LB_ADDSTRING, 0, (LPARAM)row), i);
+        }
+        ASSERT_EQ(SendMessageA(lb, LB_GETCOUNT, 0, 0), n);
+        for (int i : {0, n / 2, n - 1}) {
+            snprintf(row, sizeof row, "Needed card number %d\t\t\t\t%d", i, fill);
+            SendMessageA(lb, LB_GETTEXT, (WPARAM)i, (LPARAM)buf);
+            EXPECT_STREQ(buf, row);
+        }
+        SendMessageA(lb, LB_RESETCONTENT, 0, 0);
+        ASSERT_EQ(SendMessageA(lb, LB_GETCOUNT, 0, 0), 0);
+    }
+}
+
 /* Sorting and searching ignore case for Windows-1252 letters too. */
 TEST_F(ListBoxTest, SortAndSearchFoldAccentedLetters)
 {
