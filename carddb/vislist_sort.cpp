@@ -261,15 +261,62 @@ static void RankCardsBySortString(int n, const char *key)
         g_pCards[order[(size_t)p].i].nRank = p;
 }
 
-/* Sorts slots 0 .. g_nVisible-1 by weight (the card's nRank, plus g_nMaxCards for a hidden
- * slot), keeping slots of equal weight in their order; slots behind g_nVisible stay.  Then
- * g_nVisible becomes the index of the first hidden slot among them, if there is one. */
-void ReorderSlots(void)
+/* Moves slot k of the first n slots to place dest[k], for every k (dest a permutation of
+ * 0 .. n-1, used up on the way): one swap puts one slot in its place. */
+static void PermuteSlots(uint32_t *dest, int n)
 {
-    const int nVis = g_nVisible;
-    if (nVis <= 0 || !g_pSlots)
-        return;
+    for (int k = 0; k < n; k++) {
+        while (dest[k] != (uint32_t)k) {
+            const uint32_t j = dest[k];
+            std::swap(g_pSlots[k], g_pSlots[j]);
+            std::swap(dest[k], dest[j]);
+        }
+    }
+}
 
+/* The places of slots 0 .. nVis-1 when every rank is one of 0 .. g_nCards-1 and no two
+ * slots of a group share one (as a sort or a load numbers the cards): the visible slots
+ * in rank order, then the others in rank order.  A slot's place is the number of ranks of
+ * its group below its own: one bit per rank marks them, and a count per 64 ranks turns
+ * that into a place in one pass, with no comparison sort.  Returns false (dest undefined)
+ * when a rank is out of range or repeated. */
+static bool PlacesByRank(uint32_t *dest, int nVis)
+{
+    const size_t nWords = ((size_t)g_nCards + 63) / 64;
+    PageVector<uint64_t> bits(2 * nWords);      /* visible ranks, then the others' */
+    PageVector<uint32_t> below(2 * nWords);     /* ranks of the group in the words before */
+    for (int k = 0; k < nVis; k++) {
+        if (k + PREFETCH_AHEAD < nVis)
+            PREFETCH(&g_pCards[g_pSlots[k + PREFETCH_AHEAD].iCard]);
+        const CardSlot &s = g_pSlots[k];
+        const int r = g_pCards[s.iCard].nRank;
+        if (r < 0 || r >= g_nCards)
+            return false;
+        uint64_t &w = bits[(s.fVisible != 1 ? nWords : 0) + (size_t)r / 64];
+        const uint64_t bit = (uint64_t)1 << (r % 64);
+        if (w & bit)
+            return false;
+        w |= bit;
+        /* the rank and the group, so that the second pass reads no card */
+        dest[k] = (uint32_t)r | (s.fVisible != 1 ? 0x80000000u : 0);
+    }
+    uint32_t n = 0;
+    for (size_t i = 0; i < 2 * nWords; i++) {
+        below[i] = n;
+        n += (uint32_t)__builtin_popcountll(bits[i]);
+    }
+    for (int k = 0; k < nVis; k++) {
+        const uint32_t r = dest[k] & 0x7FFFFFFFu;
+        const size_t i = (dest[k] >> 31 ? nWords : 0) + r / 64;
+        dest[k] = below[i] + (uint32_t)__builtin_popcountll(bits[i] & (((uint64_t)1 << (r % 64)) - 1));
+    }
+    return true;
+}
+
+/* The same places for any ranks: sorted by weight (the card's nRank, plus g_nMaxCards for a
+ * hidden slot), slots of equal weight keeping their order. */
+static void PlacesBySorting(uint32_t *dest, int nVis)
+{
     /* Weight and list index packed into one number: the weight (at most 33 bits once moved
      * above zero) over the 31 bits of the index, so equal weights keep their order. */
     PageVector<uint64_t> w((size_t)nVis);
@@ -279,27 +326,23 @@ void ReorderSlots(void)
         w[(size_t)k] = ((uint64_t)(weight - (long long)INT_MIN) << 31) | (uint64_t)k;
     }
     std::sort(w.begin(), w.end());
-    /* Slot k takes the slot at list index w[k] (its low 31 bits): the moves are made in
-     * place, cycle by cycle, bit 32 marking the places already filled. */
-    const uint64_t kDone = (uint64_t)1 << 32;
-    for (int k = 0; k < nVis; k++)
-        w[(size_t)k] &= 0x7FFFFFFFu;
-    for (int k = 0; k < nVis; k++) {
-        if (w[(size_t)k] & kDone)
-            continue;
-        const CardSlot first = g_pSlots[k];
-        int j = k;
-        for (;;) {
-            const int from = (int)(w[(size_t)j] & 0x7FFFFFFFu);
-            w[(size_t)j] |= kDone;
-            if (from == k) {
-                g_pSlots[j] = first;
-                break;
-            }
-            g_pSlots[j] = g_pSlots[from];
-            j = from;
-        }
-    }
+    for (int p = 0; p < nVis; p++)
+        dest[w[(size_t)p] & 0x7FFFFFFFu] = (uint32_t)p;
+}
+
+/* Sorts slots 0 .. g_nVisible-1 by weight (the card's nRank, plus g_nMaxCards for a hidden
+ * slot), keeping slots of equal weight in their order; slots behind g_nVisible stay.  Then
+ * g_nVisible becomes the index of the first hidden slot among them, if there is one. */
+void ReorderSlots(void)
+{
+    const int nVis = g_nVisible;
+    if (nVis <= 0 || !g_pSlots)
+        return;
+
+    PageVector<uint32_t> dest((size_t)nVis);
+    if (!PlacesByRank(dest.data(), nVis))
+        PlacesBySorting(dest.data(), nVis);
+    PermuteSlots(dest.data(), nVis);
 
     for (int k = 0; k < nVis; k++) {
         if (g_pSlots[k].fVisible == 0) {

@@ -246,6 +246,20 @@ TEST(ReorderSlots, OnlyTheVisiblePartMoves)
     EXPECT_EQ(VisibleNames(), (Names{"d", "c", "a"}));
 }
 
+/* Ranks that repeat or lie outside the table (only set by hand) still order the slots by
+ * weight, equal weights in their list order. */
+TEST(ReorderSlots, RepeatedOrStrayRanksKeepEqualWeightsInOrder)
+{
+    LoadFixtureCards({Card("a"), Card("b"), Card("c"), Card("d"), Card("e")});
+    const int ranks[] = {2, 0, 2, -5, 4};
+    for (int i = 0; i < 5; i++)
+        g_pCards[i].nRank = ranks[i];
+    g_pSlots[1].fVisible = 0;
+    ReorderSlots();
+    EXPECT_EQ(VisibleNames(), (Names{"d", "a", "c", "e"}));
+    EXPECT_EQ(g_pSlots[4].iCard, 1) << "the hidden slot behind the visible ones";
+}
+
 /* ---- white-border combining ----------------------------------------------------------- */
 
 TEST(CombineWhiteBorder, MergesTwoAndThreeThenSplitsBack)
