@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <algorithm>
 #include <sys/resource.h>
@@ -97,4 +98,25 @@ double Median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     size_t n = v.size();
     return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void PrintRow(const char *what, const std::vector<double> &v, const char *unit)
+{
+    if (v.empty())
+        return;
+    printf("  %-34s median %8.2f %s  (min %.2f, max %.2f)\n", what, Median(v), unit,
+           *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+}
+
+std::string LoadAverage(void)
+{
+    char buf[128] = "";
+    FILE *f = fopen("/proc/loadavg", "r");
+    if (f) {
+        if (!fgets(buf, sizeof buf, f))
+            buf[0] = '\0';
+        fclose(f);
+    }
+    buf[strcspn(buf, "\n")] = '\0';
+    return buf;
 }

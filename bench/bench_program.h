@@ -33,4 +33,11 @@ bool RunSelfAsChild(const std::vector<std::string> &args, std::string *out, stru
 /* The median of v (0 for none). */
 double Median(std::vector<double> v);
 
+/* Prints one row of figures: "what  median <m> unit  (min <a>, max <b>)"; nothing for
+ * none. */
+void PrintRow(const char *what, const std::vector<double> &v, const char *unit);
+
+/* The machine's load averages as /proc/loadavg gives them ("" when unreadable). */
+std::string LoadAverage(void);
+
 #endif
