@@ -1,5 +1,6 @@
 /* bench_program.cpp - starting the whole program headless in a data folder for the
- * benchmarks, the deck they use, and the process's peak memory. */
+ * benchmarks, the deck they use, the process's peak memory, fresh child processes, and
+ * the rows of figures with the machine's load average. */
 #include "bench_program.h"
 
 #include <cstdio>

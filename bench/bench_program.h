@@ -1,6 +1,6 @@
 /* bench_program.h - what the benchmarks of the whole program share: starting it headless in
- * a data folder as a user starting it there, a deck spread over the list, and the peak
- * memory of the process. */
+ * a data folder as a user starting it there, a deck spread over the list, the peak memory
+ * of the process, fresh child processes, and printing their figures. */
 #ifndef QV_BENCH_PROGRAM_H
 #define QV_BENCH_PROGRAM_H
 
