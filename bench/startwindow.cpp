@@ -8,6 +8,9 @@
  *   qv_startwindow [--runs N] [--cards N]... [--program PATH] [--floor PATH] [--timeout S]
  *   qv_startwindow --check [--floor PATH] [--cards N ...]
  *
+ * --timeout bounds the wait for each main window (default 120 s; the first start on a card
+ * set, which may build the card data file, gets ten times it).
+ *
  * DISPLAY must name a running X server with a window manager and the Damage extension
  * (scripts/bench-start.sh starts Xvfb and openbox for it).  A window counts as shown when
  * it belongs to the child (_NET_WM_PID), carries the expected title, is viewable, and the
@@ -436,8 +439,8 @@ std::string WithCommas(int n)
 }
 
 /* Times the floor with its first paint held back by 400 ms against the plain floor, three
- * pairs: the difference must be the delay, else the benchmark would be timing the map and
- * not the paint. */
+ * pairs: the medians must differ by the delay, else the benchmark would be timing the map
+ * and not the paint. */
 int Check(const X &x, const std::string &floorProgram, const fs::path &scratch)
 {
     const int kDelayMs = 400;
@@ -456,7 +459,9 @@ int Check(const X &x, const std::string &floorProgram, const fs::path &scratch)
     double diff = Median(delayed) - Median(plain);
     printf("check: floor shown in %.1f ms, with its first paint held back %d ms in %.1f ms (%.1f ms later)\n",
            Median(plain), kDelayMs, Median(delayed), diff);
-    if (diff < kDelayMs * 0.9) {
+    /* timing the map alone would give about 0; half the delay leaves room for the noise of
+     * a loaded machine on either side */
+    if (diff < kDelayMs * 0.5) {
         fprintf(stderr, "check FAILED: the held-back paint did not delay the time measured\n");
         return 1;
     }
@@ -574,8 +579,9 @@ int main(int argc, char **argv)
         Launch prog{program, {"--data", folder}, folder, APP_TITLE " - "};
         std::error_code ec;
         fs::remove(ini, ec);
-        /* the first start builds the card data file when needed: minutes at 1,000,000 */
-        Run warm = TimeStart(x, prog, scratch.path, std::max(timeoutS, 1800.0) * 1000);
+        /* the first start builds the card data file when needed, which may take many
+         * times a start: it gets ten times the limit */
+        Run warm = TimeStart(x, prog, scratch.path, 10 * timeoutS * 1000);
         if (!warm.ok) {
             fprintf(stderr, "the first start on %s failed: %s\n", folder.c_str(), warm.why.c_str());
             return 1;
