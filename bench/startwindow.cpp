@@ -297,6 +297,7 @@ Run TimeStart(const X &x, const Launch &launch, const fs::path &scratch, double 
         while (!main && XPending(x.dpy)) {
             XEvent ev;
             XNextEvent(x.dpy, &ev);
+            const double tEvent = NowMs();
             Window w = 0;
             if (ev.type == CreateNotify && ev.xcreatewindow.parent == x.root) {
                 Watch(x, ev.xcreatewindow.window, &watched);
@@ -315,7 +316,7 @@ Run TimeStart(const X &x, const Launch &launch, const fs::path &scratch, double 
                 XWindowAttributes wa;
                 if (w != wd.win || !wd.painted || !IsShownMain(x, w, pid, launch.title, &wa))
                     continue;
-                run.shownMs = NowMs() - t0;
+                run.shownMs = tEvent - t0;
                 if (haveCpuClock) {
                     struct timespec ts;
                     if (clock_gettime(cpuClock, &ts) == 0)
