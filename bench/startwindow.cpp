@@ -476,10 +476,13 @@ void PrintGrowth(const std::vector<Series> &all)
         const Series &a = all[i - 1], &b = all[i];
         if (b.cards != a.cards * 10)
             continue;
+        /* above the floor: the part of the start that depends on the cards */
         double aboveA = Median(a.wall) - Median(a.floorWall), aboveB = Median(b.wall) - Median(b.floorWall);
-        printf("growth %s -> %s cards: wall %.2fx, processor %.2fx, wall above the floor %.2fx\n",
+        double cpuAboveA = Median(a.cpu) - Median(a.floorCpu), cpuAboveB = Median(b.cpu) - Median(b.floorCpu);
+        printf("growth %s -> %s cards: wall %.2fx, processor %.2fx; above the floor: wall %.2fx, processor %.2fx\n",
                WithCommas(a.cards).c_str(), WithCommas(b.cards).c_str(), Median(b.wall) / Median(a.wall),
-               Median(b.cpu) / Median(a.cpu), aboveA > 0 ? aboveB / aboveA : 0.0);
+               Median(b.cpu) / Median(a.cpu), aboveA > 0 ? aboveB / aboveA : 0.0,
+               cpuAboveA > 0 ? cpuAboveB / cpuAboveA : 0.0);
     }
 }
 
