@@ -1,9 +1,11 @@
 /* bench_program.cpp - starting the whole program headless in a data folder for the
- * benchmarks, the deck they use, and the process's peak memory. */
+ * benchmarks, the deck they use, the process's peak memory, fresh child processes, and
+ * the rows of figures with the machine's load average. */
 #include "bench_program.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <algorithm>
 #include <sys/resource.h>
@@ -97,4 +99,25 @@ double Median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     size_t n = v.size();
     return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void PrintRow(const char *what, const std::vector<double> &v, const char *unit)
+{
+    if (v.empty())
+        return;
+    printf("  %-34s median %8.2f %s  (min %.2f, max %.2f)\n", what, Median(v), unit,
+           *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+}
+
+std::string LoadAverage(void)
+{
+    char buf[128] = "";
+    FILE *f = fopen("/proc/loadavg", "r");
+    if (f) {
+        if (!fgets(buf, sizeof buf, f))
+            buf[0] = '\0';
+        fclose(f);
+    }
+    buf[strcspn(buf, "\n")] = '\0';
+    return buf;
 }

@@ -1,6 +1,6 @@
 /* bench_program.h - what the benchmarks of the whole program share: starting it headless in
- * a data folder as a user starting it there, a deck spread over the list, and the peak
- * memory of the process. */
+ * a data folder as a user starting it there, a deck spread over the list, the peak memory
+ * of the process, fresh child processes, and printing their figures. */
 #ifndef QV_BENCH_PROGRAM_H
 #define QV_BENCH_PROGRAM_H
 
@@ -32,5 +32,12 @@ bool RunSelfAsChild(const std::vector<std::string> &args, std::string *out, stru
 
 /* The median of v (0 for none). */
 double Median(std::vector<double> v);
+
+/* Prints one row of figures: "what  median <m> unit  (min <a>, max <b>)"; nothing for
+ * none. */
+void PrintRow(const char *what, const std::vector<double> &v, const char *unit);
+
+/* The machine's load averages as /proc/loadavg gives them ("" when unreadable). */
+std::string LoadAverage(void);
 
 #endif

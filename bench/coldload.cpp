@@ -137,25 +137,6 @@ bool Spawn(const char *mode, const std::string &folder, Run *run)
     return sscanf(out.c_str(), "%lf %lf %ld", &run->workMs, &run->workCpuMs, &run->cards) == 3;
 }
 
-std::string LoadAverage(void)
-{
-    char buf[128] = "";
-    FILE *f = fopen("/proc/loadavg", "r");
-    if (f) {
-        if (!fgets(buf, sizeof buf, f))
-            buf[0] = '\0';
-        fclose(f);
-    }
-    buf[strcspn(buf, "\n")] = '\0';
-    return buf;
-}
-
-void PrintRow(const char *what, const std::vector<double> &v, const char *unit)
-{
-    printf("  %-34s median %8.2f %s  (min %.2f, max %.2f)\n", what, Median(v), unit,
-           *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
-}
-
 } // namespace
 
 int main(int argc, char **argv)

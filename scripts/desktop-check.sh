@@ -32,20 +32,7 @@ fail() {
 ok() { echo "  ok: $*"; }
 
 start_display
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-# the window manager is ready once it maps a window of its own accord: a window mapped while
-# it is still starting can be left unmapped for good
-xmessage -name qvprobe -timeout 30 probe >/dev/null 2>&1 &
-probe=$!
-pids+=($probe)
-for _ in $(seq 100); do
-  w="$(xdotool search --onlyvisible --classname qvprobe 2>/dev/null | head -n1 || true)"
-  [ -n "$w" ] && xprop -id "$w" WM_STATE 2>/dev/null | grep -q Normal && break
-  sleep 0.1
-done
-kill "$probe" 2>/dev/null || true
+start_window_manager
 
 mkdir -p "$work/data"
 cp -p "$data"/* "$work/data/"

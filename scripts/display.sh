@@ -1,6 +1,8 @@
 # display.sh - sourced by the checks that start the program on a display of their own: a
 # scratch folder $work and the processes in $pids, both removed when the script exits;
-# start_display, which starts a private Xvfb and exports DISPLAY for it; wait_window.
+# start_display, which starts a private Xvfb and exports DISPLAY for it;
+# start_window_manager, which starts openbox on it and waits until it maps windows;
+# wait_window.
 work="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -17,6 +19,24 @@ start_display() {
   pids+=($!)
   for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 "$work/displayfd")"
+}
+
+# openbox on the display, ready: it is ready once it maps a window of its own accord (a
+# window mapped while it is still starting can be left unmapped for good)
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  xmessage -name qvprobe -timeout 30 probe >/dev/null 2>&1 &
+  local probe=$!
+  pids+=($probe)
+  local w
+  for _ in $(seq 100); do
+    w="$(xdotool search --onlyvisible --classname qvprobe 2>/dev/null | head -n1 || true)"
+    [ -n "$w" ] && xprop -id "$w" WM_STATE 2>/dev/null | grep -q Normal && break
+    sleep 0.1
+  done
+  kill "$probe" 2>/dev/null || true
 }
 
 # waits up to $2 tenths of a second (default 100) for a visible window whose whole name is
