@@ -14,6 +14,11 @@
 #include "carddb/carddata.h"
 #include "carddb/priceguide.h"
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define QV_LOAD_SSE2 1
+#endif
+
 /* Status texts, indexed by the status code (fixed 20-byte entries, as the error box shows
  * them). */
 static const char kStatusText[11][20] = {
@@ -75,13 +80,38 @@ static inline bool IsCodeLine(const char *code, const char *end)
     return true;
 }
 
-/* Entries the table starts with for a card data file of len bytes: a card of the shipped
- * or a generated list takes 250 to 320 bytes, so this is room for every card of such a file
- * (a file of shorter cards makes the table grow).  Pages of the table that no card reaches
- * are never touched, so the room costs no memory. */
-static int FirstTableSize(size_t len)
+/* The NUL bytes among the len bytes at p.  Where the processor has SSE2 (every x86-64 one)
+ * sixteen bytes are compared at a time and counted in byte counters, summed every 255
+ * steps: the whole file streams through at memory speed. */
+static size_t CountNulBytes(const char *p, size_t len)
 {
-    size_t n = len / 200 + 64;
+    size_t n = 0, i = 0;
+#ifdef QV_LOAD_SSE2
+    const __m128i zero = _mm_setzero_si128();
+    while (len - i >= 16) {
+        size_t steps = (len - i) / 16;
+        if (steps > 255)
+            steps = 255;
+        __m128i counts = zero;
+        for (size_t k = 0; k < steps; k++, i += 16)
+            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128((const __m128i *)(p + i)), zero));
+        const __m128i sums = _mm_sad_epu8(counts, zero);
+        n += (size_t)_mm_cvtsi128_si32(sums) + (size_t)_mm_extract_epi16(sums, 4);
+    }
+#endif
+    for (; i < len; i++)
+        n += p[i] == '\0';
+    return n;
+}
+
+/* Entries of the table for the card data file of len bytes at text: its cards and the
+ * spare entry behind them.  Card k is complete at the file's NUL number 4k + 3 (its game
+ * text then begins), so N NULs make (N + 1) / 4 cards at most.  A table of exactly this
+ * size ends where its cards end: its pages beyond the last large page are small ones, so
+ * none of it is memory that no card uses. */
+static int TableSizeFor(const char *text, size_t len)
+{
+    size_t n = (CountNulBytes(text, len) + 1) / 4 + 1;
     return n > (size_t)g_nCardLimit ? g_nCardLimit + 1 : (int)n;
 }
 
@@ -106,8 +136,8 @@ static inline void FillCard(int i, const char *code, const char *name, const cha
 
 /* Splits the card data file (len bytes at text) into cards and fills the table and both
  * slot arrays as it goes: every NUL starts the next of the four strings; a card counts once
- * its game text has begun.  The table grows when the file holds more cards than it has room
- * for.  Returns CARDDATA_OK; CARDDATA_MAXLIST as soon as g_nCardLimit cards are complete or
+ * its game text has begun.  The table grows should the file hold more cards than it has
+ * room for (TableSizeFor gives it room for all).  Returns CARDDATA_OK; CARDDATA_MAXLIST as soon as g_nCardLimit cards are complete or
  * the table cannot grow (memory is short); or CARDDATA_CORRUPT when the file is not what the
  * import writes: every card four NUL-terminated strings, the file ending with the NUL of the
  * last game text, every code line CODE_LEN printable characters.  (Every reader of code-line
@@ -229,7 +259,7 @@ static int ReadCardDataFile(void)
     if (status == CARDDATA_OK) {
         /* the old table goes first, so the two are never held at once */
         FreeCardTables();
-        status = AllocCardTables(FirstTableSize(len)) ? SplitCardText(g_pCardText, len) : CARDDATA_MAXLIST;
+        status = AllocCardTables(TableSizeFor(g_pCardText, len)) ? SplitCardText(g_pCardText, len) : CARDDATA_MAXLIST;
     }
     if (status != CARDDATA_OK) {
         UnmapCardText();

@@ -112,16 +112,6 @@ int QvLbFind(const QvListBox &lb, int start, const char *s, int len, bool exact)
     return LB_ERR;
 }
 
-/* Asks for large pages for a block of pages of its own, so that filling a list of many rows
- * takes a few page faults, not one every 4 KB.  The advice covers the whole mapping (the
- * system uses large pages where they fit in it): advice on a part would split the mapping,
- * and a split mapping can no longer be grown by remapping. */
-static void AdviseLargePages(char *p, size_t len)
-{
-    if (len >= ((size_t)4 << 20))
-        madvise(p, len, MADV_HUGEPAGE);
-}
-
 /* From this size on a pool or row array is pages of its own. */
 #define MAPPED_BYTES ((size_t)256 << 10)
 
@@ -139,7 +129,6 @@ void *QvLbAllocate(size_t cb)
     void *p = len ? mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : MAP_FAILED;
     if (p == MAP_FAILED)
         return nullptr;
-    AdviseLargePages((char *)p, len);
     return p;
 }
 
@@ -184,7 +173,6 @@ bool QvLbPool::Grow(size_t want, size_t used)
     p = (char *)q;
     cap = len;
     mapped = true;
-    AdviseLargePages(p, cap);
     return true;
 }
 

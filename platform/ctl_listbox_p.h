@@ -26,7 +26,8 @@ struct QvLbRow {
  * 256 KB on it is pages of its own, grown by remapping (never copied) and given back to
  * the system the moment the list lets it go, so that a list of a million rows leaves no
  * memory behind it.  The room it keeps ahead is never written, so it costs address space
- * only. */
+ * only; it is left in small pages (a large page would be whole however little of it the
+ * rows use, up to 2 MB each for the pool and the row array). */
 struct QvLbPool {
     char *p = nullptr;
     size_t cap = 0;
