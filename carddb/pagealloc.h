@@ -32,4 +32,26 @@ template <class T> struct PageAllocator {
 /* A vector whose elements live in such a block. */
 template <class T> using PageVector = std::vector<T, PageAllocator<T>>;
 
+/* An array of n elements of T in such a block, not written on allocation (its pages read
+ * as zero until they are), given back to the system when it goes out of scope.  data() is
+ * NULL when memory is short. */
+template <class T> class PageArray {
+public:
+    explicit PageArray(size_t n)
+        : m_p(n && n <= SIZE_MAX / sizeof(T) ? VirtualAlloc(NULL, n * sizeof(T), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)
+                                             : NULL)
+    {
+    }
+    ~PageArray()
+    {
+        if (m_p)
+            VirtualFree(m_p, 0, MEM_RELEASE);
+    }
+    PageArray(const PageArray &) = delete;
+    PageArray &operator=(const PageArray &) = delete;
+    T *data(void) const { return static_cast<T *>(m_p); }
+private:
+    void *m_p;
+};
+
 #endif /* QV_CARDDB_PAGEALLOC_H */

@@ -1,6 +1,7 @@
 /* textsearch.cpp - the Find command's search: the case-folded substring test, the side
  * options, and the search of the visible list into the Deck Information window. */
 #include "carddb/textsearch.h"
+#include "carddb/pagealloc.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -145,65 +146,47 @@ static int CardMatches(const PreparedNeedle *n, int iCard)
  * fetched one card at a time in list order; each matching card's row is written straight
  * into the cell of its list index, so that the rows then go into the list box in list order
  * from memory read front to back.  A row too long for its cell is marked and written when
- * its turn comes.  The memory is kept from one search to the next. */
+ * its turn comes.  The cells live as long as one search: the list box keeps the rows, and
+ * a search over a million cards leaves no 64 MB behind it. */
 #define ROW_CELL 64
 enum { ROW_NONE = 0, ROW_IN_CELL = 1, ROW_LONG = 2 };
-static int *s_pListAt = nullptr;          /* list index of each card, -1 when not visible */
-static unsigned char *s_pRowKind = nullptr; /* ROW_... of each list index */
-static char *s_pCells = nullptr;          /* ROW_CELL bytes of row text per list index */
-static int s_nCardsAlloc = 0, s_nVisibleAlloc = 0;
-
-/* Makes room for the tables of a search; returns 0 when memory is short. */
-static int ReserveFoundRows(int nCards, int nVisible)
-{
-    if (nCards > s_nCardsAlloc) {
-        int *p = (int *)realloc(s_pListAt, (size_t)nCards * sizeof(int));
-        if (!p)
-            return 0;
-        s_pListAt = p;
-        s_nCardsAlloc = nCards;
+struct FoundRows {
+    PageArray<int> listAt;                /* list index of each card, -1 when not visible */
+    PageArray<unsigned char> rowKind;     /* ROW_... of each list index (zero: ROW_NONE) */
+    PageArray<char> cells;                /* ROW_CELL bytes of row text per list index */
+    FoundRows(int nCards, int nVisible)
+        : listAt((size_t)nCards), rowKind((size_t)nVisible), cells((size_t)nVisible * ROW_CELL)
+    {
     }
-    if (nVisible > s_nVisibleAlloc) {
-        unsigned char *pKind = (unsigned char *)realloc(s_pRowKind, (size_t)nVisible);
-        if (!pKind)
-            return 0;
-        s_pRowKind = pKind;
-        char *pCells = (char *)realloc(s_pCells, (size_t)nVisible * ROW_CELL);
-        if (!pCells)
-            return 0;
-        s_pCells = pCells;
-        s_nVisibleAlloc = nVisible;
-    }
-    return 1;
-}
+    bool Allocated(void) const { return listAt.data() && rowKind.data() && cells.data(); }
+};
 
 /* Searches the visible cards in table order and writes the matching cards' rows by list
- * index.  Returns 0 when memory is short (nothing is collected then). */
-static int CollectFoundRows(const PreparedNeedle *n)
+ * index into rows. */
+static void CollectFoundRows(const PreparedNeedle *n, FoundRows *rows)
 {
     const int nCards = g_nCards, nVisible = g_nVisible;
-    if (!ReserveFoundRows(nCards, nVisible))
-        return 0;
+    int *listAt = rows->listAt.data();
+    unsigned char *rowKind = rows->rowKind.data();
+    char *cells = rows->cells.data();
     for (int i = 0; i < nCards; i++)
-        s_pListAt[i] = -1;
-    memset(s_pRowKind, ROW_NONE, (size_t)nVisible);
+        listAt[i] = -1;
     for (int k = 0; k < nVisible; k++) {
         int iCard = g_pSlots[k].iCard;
         if (iCard >= 0 && iCard < nCards)
-            s_pListAt[iCard] = k;
+            listAt[iCard] = k;
     }
     for (int i = 0; i < nCards; i++) {
         if (i + 4 < nCards)
             PREFETCH(g_pCards[i + 4].pszCode);
-        int k = s_pListAt[i];
+        int k = listAt[i];
         if (k < 0 || !CardMatches(n, i))
             continue;
-        if (FormatCardRef(s_pCells + (size_t)k * ROW_CELL, ROW_CELL, g_pCards[i].pszName, i) <= ROW_CELL)
-            s_pRowKind[k] = ROW_IN_CELL;
+        if (FormatCardRef(cells + (size_t)k * ROW_CELL, ROW_CELL, g_pCards[i].pszName, i) <= ROW_CELL)
+            rowKind[k] = ROW_IN_CELL;
         else
-            s_pRowKind[k] = ROW_LONG;
+            rowKind[k] = ROW_LONG;
     }
-    return 1;
 }
 
 int FindText(HWND hwndDeckInfo, const char *pszText)
@@ -218,13 +201,17 @@ int FindText(HWND hwndDeckInfo, const char *pszText)
     SendMessageA(hList, LB_RESETCONTENT, 0, 0);
     PreparedNeedle n;
     PrepareNeedle(&n, pszText);
-    const bool fCollected = CollectFoundRows(&n) != 0;
+    /* without the memory for the cells the cards are searched in list order instead */
+    FoundRows rows(g_nCards, g_nVisible);
+    const bool fCollected = rows.Allocated();
+    if (fCollected)
+        CollectFoundRows(&n, &rows);
     int count = 0;
     for (int k = 0; k < g_nVisible; k++) {
         int iCard = g_pSlots[k].iCard;
-        int kind = fCollected ? (int)s_pRowKind[k] : (CardMatches(&n, iCard) ? (int)ROW_LONG : (int)ROW_NONE);
+        int kind = fCollected ? (int)rows.rowKind.data()[k] : (CardMatches(&n, iCard) ? (int)ROW_LONG : (int)ROW_NONE);
         if (kind == ROW_IN_CELL)
-            SendMessageA(hList, LB_ADDSTRING, 0, (LPARAM)(s_pCells + (size_t)k * ROW_CELL));
+            SendMessageA(hList, LB_ADDSTRING, 0, (LPARAM)(rows.cells.data() + (size_t)k * ROW_CELL));
         else if (kind == ROW_LONG)
             AddCardRefItem(hList, g_pCards[iCard].pszName, iCard);
         count += kind != ROW_NONE;
