@@ -123,14 +123,9 @@ void GetDeckDestiny(int T, DeckDestiny *p);
 
 /* Set Statistics: the visible cards grouped by set, per row of the set table the deck
  * quantity of its cards and the number of its cards not in the deck, and the two value
- * sums.  The card list stays valid until the next call. */
-struct SetCard {
-    const char *pszName;
-    float flValue;
-    int nQty;
-    int iCard;
-    unsigned char chSet;
-};
+ * sums.  The arrays are what the Set Statistics view read of the visible list (one pass
+ * for the view and its report alike); they stay valid until the visible list, a quantity
+ * or the view changes. */
 struct SetGroup {
     long nCards;       /* sum of the deck quantities of the set's visible cards */
     int nNeed;         /* its visible cards with quantity 0 */
@@ -140,8 +135,9 @@ struct SetGroup {
 struct SetStats {
     SetGroup sets[SET_LIST_ROWS];
     float flEstimated, flNeeded;
-    const SetCard *pCards;    /* the visible slots in list order */
-    const int *pBySet;        /* indices into pCards, grouped by set, each group in list order */
+    const int *piCard;        /* by list index: the slot's card */
+    const int *pnQty;         /* by list index: its deck quantity */
+    const int *pBySet;        /* list indices grouped by set, each group in list order */
 };
 /* Returns 0 (and counts nothing) when memory is short. */
 int GetSetStats(SetStats *p);

@@ -139,13 +139,11 @@ static int ReadVisibleList(void)
     return 1;
 }
 
-/* The summary at the top of the view (header, a row per set with cards or needed cards,
- * a blank row and the two values) into rows; returns their number.  The values are summed
- * set by set in set-list order and within a set in list order, in single precision. */
-static int FormatSummaryRows(char rows[TOP_ROWS_MAX][TOP_ROW_CHARS])
+/* The value of the deck (each card's value times its quantity) and of the needed cards,
+ * summed set by set in set-list order and within a set in list order, in single
+ * precision. */
+static void SumValues(float *pEstimated, float *pNeeded)
 {
-    int n = 0;
-    snprintf(rows[n++], TOP_ROW_CHARS, "cards\tneed\tset");
     float estimated = 0.0f, needed = 0.0f;
     for (int r = 0; r < SET_LIST_ROWS; r++) {
         unsigned char c = (unsigned char)g_aSetList[r][0];
@@ -159,7 +157,22 @@ static int FormatSummaryRows(char rows[TOP_ROWS_MAX][TOP_ROW_CHARS])
             else
                 estimated += qty * s_aflValue[i];
         }
-        if (s_aCards[c] != 0 || s_aNeed[c] != 0)
+    }
+    *pEstimated = estimated;
+    *pNeeded = needed;
+}
+
+/* The summary at the top of the view (header, a row per set with cards or needed cards,
+ * a blank row and the two values) into rows; returns their number. */
+static int FormatSummaryRows(char rows[TOP_ROWS_MAX][TOP_ROW_CHARS])
+{
+    int n = 0;
+    snprintf(rows[n++], TOP_ROW_CHARS, "cards\tneed\tset");
+    float estimated, needed;
+    SumValues(&estimated, &needed);
+    for (int r = 0; r < SET_LIST_ROWS; r++) {
+        unsigned char c = (unsigned char)g_aSetList[r][0];
+        if (c != 0 && (s_aCards[c] != 0 || s_aNeed[c] != 0))
             snprintf(rows[n++], TOP_ROW_CHARS, "%li\t%d\t%s", (long)ClampTotal(s_aCards[c]), s_aNeed[c],
                      g_aSetList[r] + 1);
     }
@@ -310,6 +323,41 @@ static void UpdateSummaryRows(HWND hList)
         SendMessageA(hList, LB_INSERTSTRING, (WPARAM)k, (LPARAM)rows[k]);
     memcpy(s_aszTop, rows, sizeof rows);
     s_nTop = n;
+}
+
+/* Whether what the view read is the visible list as it is now: the same table, values,
+ * set list, and slot by slot the same cards and quantities. */
+static bool ReadIsCurrent(void)
+{
+    const int n = g_nVisible;
+    if (!s_fRead || n != s_nRead || s_nTableGen != g_nCardTableGeneration || s_nValueGen != g_nValueGeneration ||
+        memcmp(s_aSetList, g_aSetList, sizeof s_aSetList) != 0)
+        return false;
+    for (int i = 0; i < n; i++)
+        if (g_pSlots[i].iCard != s_aiCard[i] || g_pSlots[i].nDeckQty != s_anQty[i])
+            return false;
+    return true;
+}
+
+int GetSetStats(SetStats *p)
+{
+    if (!ReadIsCurrent()) {
+        /* what is read now no longer describes the rows a list may show from the last read:
+         * the view builds them anew at its next refresh */
+        s_hList = NULL;
+        if (!ReadVisibleList())
+            return 0;
+    }
+    for (int r = 0; r < SET_LIST_ROWS; r++) {
+        const unsigned char c = (unsigned char)g_aSetList[r][0];
+        p->sets[r] = c == 0 ? SetGroup{0, 0, 0, 0}
+                            : SetGroup{ClampTotal(s_aCards[c]), s_aNeed[c], s_aStart[c + 1] - s_aStart[c], s_aStart[c]};
+    }
+    SumValues(&p->flEstimated, &p->flNeeded);
+    p->piCard = s_aiCard;
+    p->pnQty = s_anQty;
+    p->pBySet = s_aiBySet;
+    return 1;
 }
 
 /* Brings Set Statistics in hList up to date when hList still shows what the view left and

@@ -67,9 +67,8 @@ static void ReportSetStatistics(void)
         AddStatsRowF("\n%s cards needed:\n", g_aSetList[r] + 1);
         const int *by = s.pBySet + g->iFirst;
         for (int k = 0; k < g->nVisible; k++) {
-            const SetCard *sc = &s.pCards[by[k]];
-            if (sc->nQty == 0)
-                AddStatsRowF("%s\n", sc->pszName);
+            if (s.pnQty[by[k]] == 0)
+                AddStatsRowF("%s\n", g_pCards[s.piCard[by[k]]].pszName);
         }
         if (g->nNeed == 0)
             AddStatsRow("(none)\n");

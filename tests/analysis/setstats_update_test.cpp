@@ -9,6 +9,7 @@
 #include <functional>
 #include <random>
 
+#include "analysis/reports.h"
 #include "carddb/cardtable.h"
 #include "carddb/priceguide.h"
 #include "carddb/setlist.h"
@@ -162,6 +163,31 @@ TEST_F(SetStatsUpdateTest, OtherChangesBuildTheRowsAnew)
         EXPECT_EQ(ViewRows(VIEW_SET_STATS), shown) << c.what;
         RefreshDeckInfo(hDlg);
     }
+}
+
+/* The report reads the visible list through the view's own pass: one made between a
+ * quantity change and the view's refresh counts the new quantity, and the view's next
+ * refresh still leaves the rows of a new build. */
+TEST_F(SetStatsUpdateTest, AReportBetweenAChangeAndTheRefreshIsCurrentAndTheViewStaysRight)
+{
+    std::mt19937 rng(31);
+    LoadCards(rng);
+    g_idStatsView = VIEW_SET_STATS;
+    hDlg = CreateDialogParamA(g_hInst, MAKEINTRESOURCEA(IDD_DECKINFO), NULL, DeckInfoDlgProc, 0);
+    g_hDeckInfo = hDlg;
+    const std::string before = ViewReportBytes(VIEW_SET_STATS);
+    RefreshDeckInfo(hDlg);
+    EXPECT_EQ(ViewReportBytes(VIEW_SET_STATS), before) << "nothing changed: the same report";
+    CardSlot &slot = g_pSlots[7];
+    slot.nDeckQty = slot.nDeckQty == 0 ? 3 : 0;
+    const std::string after = ViewReportBytes(VIEW_SET_STATS);
+    EXPECT_NE(after, before);
+    RefreshDeckInfo(hDlg);
+    Rows shown = ListRows();
+    EXPECT_EQ(ViewRows(VIEW_SET_STATS), shown);
+    /* the report of a list that changed matches the one of a fresh pass */
+    RefreshDeckInfo(hDlg);
+    EXPECT_EQ(ViewReportBytes(VIEW_SET_STATS), after);
 }
 
 } // namespace
