@@ -39,6 +39,14 @@ protected:
         g_hDeckInfo = NULL;
         DeckStatsTest::TearDown();
     }
+    /* The Deck Information window on Set Statistics. */
+    void OpenSetStatistics()
+    {
+        g_idStatsView = VIEW_SET_STATS;
+        hDlg = CreateDialogParamA(g_hInst, MAKEINTRESOURCEA(IDD_DECKINFO), NULL, DeckInfoDlgProc, 0);
+        ASSERT_NE(hDlg, nullptr);
+        g_hDeckInfo = hDlg;
+    }
     HWND List() const { return GetDlgItem(hDlg, IDC_DECKINFO_LIST); }
     Rows ListRows() const
     {
@@ -82,10 +90,7 @@ TEST_F(SetStatsUpdateTest, QuantityChangesLeaveTheRowsOfANewBuild)
 {
     std::mt19937 rng(20240615);
     LoadCards(rng);
-    g_idStatsView = VIEW_SET_STATS;
-    hDlg = CreateDialogParamA(g_hInst, MAKEINTRESOURCEA(IDD_DECKINFO), NULL, DeckInfoDlgProc, 0);
-    ASSERT_NE(hDlg, nullptr);
-    g_hDeckInfo = hDlg;
+    OpenSetStatistics();
     int inPlace = 0;
     for (int chain = 0; chain < 300; chain++) {
         const LPARAM mark = Mark();
@@ -115,9 +120,7 @@ TEST_F(SetStatsUpdateTest, TopRowKeptAndSelectionCleared)
 {
     std::mt19937 rng(7);
     LoadCards(rng);
-    g_idStatsView = VIEW_SET_STATS;
-    hDlg = CreateDialogParamA(g_hInst, MAKEINTRESOURCEA(IDD_DECKINFO), NULL, DeckInfoDlgProc, 0);
-    g_hDeckInfo = hDlg;
+    OpenSetStatistics();
     SendMessageA(List(), LB_SETTOPINDEX, 40, 0);
     SendMessageA(List(), LB_SETCURSEL, 45, 0);
     const LPARAM mark = Mark();
@@ -135,9 +138,7 @@ TEST_F(SetStatsUpdateTest, OtherChangesBuildTheRowsAnew)
 {
     std::mt19937 rng(99);
     LoadCards(rng);
-    g_idStatsView = VIEW_SET_STATS;
-    hDlg = CreateDialogParamA(g_hInst, MAKEINTRESOURCEA(IDD_DECKINFO), NULL, DeckInfoDlgProc, 0);
-    g_hDeckInfo = hDlg;
+    OpenSetStatistics();
     struct Case {
         const char *what;
         std::function<void()> change;
@@ -172,9 +173,7 @@ TEST_F(SetStatsUpdateTest, AReportBetweenAChangeAndTheRefreshIsCurrentAndTheView
 {
     std::mt19937 rng(31);
     LoadCards(rng);
-    g_idStatsView = VIEW_SET_STATS;
-    hDlg = CreateDialogParamA(g_hInst, MAKEINTRESOURCEA(IDD_DECKINFO), NULL, DeckInfoDlgProc, 0);
-    g_hDeckInfo = hDlg;
+    OpenSetStatistics();
     const std::string before = ViewReportBytes(VIEW_SET_STATS);
     RefreshDeckInfo(hDlg);
     EXPECT_EQ(ViewReportBytes(VIEW_SET_STATS), before) << "nothing changed: the same report";
