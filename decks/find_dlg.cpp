@@ -7,6 +7,7 @@
 #include "carddb/textsearch.h"
 #include "decks/navigation.h"
 #include "resource.h"
+#include "shell/commands.h"
 #include "shell/globals.h"
 
 /* Each check box and the search option it shows and sets. */
@@ -50,7 +51,10 @@ static void OnFindOk(HWND hDlg)
     char text[SEARCH_TEXT_MAX + 1];
     text[0] = '\0';
     GetDlgItemTextA(hDlg, IDC_FIND_WORDS, text, (int)sizeof text);
+    /* every visible card's texts are read: a moment on a large list */
+    HCURSOR hcur = BeginWaitCursor();
     FindText(g_hDeckInfo, text);
+    EndWaitCursor(hcur);
     char title[SEARCH_TEXT_MAX + 32];
     snprintf(title, sizeof title, "Find Results: %s", text);
     SetWindowTextA(g_hDeckInfo, title);
