@@ -183,14 +183,22 @@ int FormatDrawOdds(int n, int total, char *draw, char *hand)
 
 /* Collects the visible slots with a nonzero quantity and copies the deck cards to the
  * work slots; returns T.  Should memory for the tally run short, the tally keeps what fit
- * (the deck list and T are complete all the same). */
+ * (the deck list and T are complete all the same).
+ *
+ * Two passes: the slots first (read front to back), then the code lines of the tally's
+ * cards.  Those lie wherever the list order scatters them in the table and the card texts,
+ * so the second pass asks for the entry of a card PREFETCH_AHEAD entries ahead and for the
+ * code line of one half as far ahead, whose entry has arrived by then: the reads overlap
+ * instead of each waiting for memory. */
 int BuildDeckTally(int *pnDeckCards)
 {
     g_nTally = 0;
     int nDeck = 0;
     int64_t total = 0;
-    for (int i = 0; i < g_nVisible; i++) {
-        const CardSlot *slot = &g_pSlots[i];
+    const CardSlot *slots = g_pSlots;   /* held here: the stores below cannot change them */
+    const int nVisible = g_nVisible;
+    for (int i = 0; i < nVisible; i++) {
+        const CardSlot *slot = &slots[i];
         if (slot->nDeckQty == 0)
             continue;
         if (g_nTally == s_nTallyAlloc) {
@@ -203,12 +211,6 @@ int BuildDeckTally(int *pnDeckCards)
         }
         if (g_nTally < s_nTallyAlloc) {
             TallyEntry *t = &g_pTally[g_nTally++];
-            const char *code = g_pCards[slot->iCard].pszCode;
-            int k = 0;
-            for (; k < CODE_LEN && code[k]; k++)
-                t->szCode[k] = code[k];
-            for (; k <= CODE_LEN; k++)
-                t->szCode[k] = '\0';
             t->nQty = slot->nDeckQty;
             t->iCard = slot->iCard;
         }
@@ -218,6 +220,19 @@ int BuildDeckTally(int *pnDeckCards)
             nDeck++;
             total += slot->nDeckQty;
         }
+    }
+    for (int i = 0; i < g_nTally; i++) {
+        if (i + PREFETCH_AHEAD < g_nTally)
+            PREFETCH(&g_pCards[g_pTally[i + PREFETCH_AHEAD].iCard]);
+        if (i + PREFETCH_AHEAD / 2 < g_nTally)
+            PREFETCH(g_pCards[g_pTally[i + PREFETCH_AHEAD / 2].iCard].pszCode);
+        TallyEntry *t = &g_pTally[i];
+        const char *code = g_pCards[t->iCard].pszCode;
+        int k = 0;
+        for (; k < CODE_LEN && code[k]; k++)
+            t->szCode[k] = code[k];
+        for (; k <= CODE_LEN; k++)
+            t->szCode[k] = '\0';
     }
     if (pnDeckCards)
         *pnDeckCards = nDeck;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/textoutput.h"
+#include "filebytes.h"
 #include "shell/commands.h"
 #include "shell/globals.h"
 

@@ -10,6 +10,7 @@
 #include "analysis/deckstats.h"
 #include "analysis/reports.h"
 #include "analysis/textoutput.h"
+#include "filebytes.h"
 #include "paths.h"
 #include "shell/commands.h"
 #include "shell/globals.h"

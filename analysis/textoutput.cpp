@@ -1,11 +1,12 @@
 /* textoutput.cpp - where a finished text file goes: the clipboard, a text file the user
- * names, or (printtext.cpp) the printer; and reading and writing whole text files. */
+ * names, or (printtext.cpp) the printer; and writing whole text files. */
 #include "analysis/textoutput.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "analysis/textfile_dialog.h"
+#include "filebytes.h"
 #include "safesave.h"
 #include "shell/commands.h"
 #include "shell/globals.h"
@@ -21,25 +22,6 @@ int SendTextFile(HWND hwndOwner, const char *path, TextDestination dest)
 }
 
 /* ---- text files ----------------------------------------------------------------------- */
-
-int ReadFileBytes(const char *path, std::string *bytes)
-{
-    bytes->clear();
-    FILE *fp = fopen(path, "rb");
-    if (fp == NULL) {
-        SetLastError(ERROR_OPEN_FAILED);
-        return 0;
-    }
-    char buf[16384];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, fp)) > 0)
-        bytes->append(buf, n);
-    int fOk = !ferror(fp);
-    fclose(fp);
-    if (!fOk)
-        SetLastError(ERROR_OPEN_FAILED);
-    return fOk;
-}
 
 int WriteFileBytes(const char *path, const std::string &bytes)
 {

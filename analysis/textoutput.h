@@ -49,9 +49,6 @@ int CountFileLines(const char *path);
 
 /* ---- text files ----------------------------------------------------------------------- */
 
-/* The whole file's bytes into *bytes.  Returns 1, or 0 with the reason in the last error
- * when it cannot be read. */
-int ReadFileBytes(const char *path, std::string *bytes);
 /* Saves bytes as the whole of file path through the safe save (safesave.h).  Returns 1, or
  * 0 with the reason in the last error when it could not be written (the old file, if any,
  * is left whole). */

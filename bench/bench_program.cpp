@@ -1,6 +1,6 @@
-/* bench_program.cpp - starting the whole program headless in a data folder for the
- * benchmarks, the deck they use, the process's peak memory, fresh child processes, and
- * the rows of figures with the machine's load average. */
+/* bench_program.cpp - the benchmarks' card count option, starting the whole program
+ * headless in a data folder for them, the deck they use, the process's peak memory, fresh
+ * child processes, and the rows of figures with the machine's load average. */
 #include "bench_program.h"
 
 #include <cstdio>
@@ -18,6 +18,28 @@
 #include "shell/globals.h"
 #include "shell/startup.h"
 #include "testing.h"
+
+int TakeCardsOption(int *pargc, char **argv, int nDefault)
+{
+    int n = nDefault;
+    for (int i = 1; i < *pargc; i++) {
+        if (strncmp(argv[i], "--cards=", 8) != 0)
+            continue;
+        char *end = nullptr;
+        long v = strtol(argv[i] + 8, &end, 10);
+        if (end == argv[i] + 8 || *end || v < 1 || v > 10000000) {
+            fprintf(stderr, "%s: --cards takes a whole number from 1 to 10000000, not \"%s\"\n",
+                    argv[0], argv[i] + 8);
+            exit(2);
+        }
+        n = (int)v;
+        for (int j = i; j < *pargc; j++)   /* argv[argc] (NULL) moves down with the rest */
+            argv[j] = argv[j + 1];
+        (*pargc)--;
+        i--;
+    }
+    return n;
+}
 
 HWND StartProgramIn(const std::string &folder)
 {

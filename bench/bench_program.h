@@ -1,6 +1,7 @@
-/* bench_program.h - what the benchmarks of the whole program share: starting it headless in
- * a data folder as a user starting it there, a deck spread over the list, the peak memory
- * of the process, fresh child processes, and printing their figures. */
+/* bench_program.h - what the benchmarks share: the card count they run at (--cards=N),
+ * starting the whole program headless in a data folder as a user starting it there, a deck
+ * spread over the list, the peak memory of the process, fresh child processes, and printing
+ * their figures. */
 #ifndef QV_BENCH_PROGRAM_H
 #define QV_BENCH_PROGRAM_H
 
@@ -8,6 +9,11 @@
 #include <vector>
 #include <sys/resource.h>
 #include "win32.h"
+
+/* Takes the option "--cards=N" out of argv (the benchmark library refuses arguments it does
+ * not know) and returns N: how many cards the benchmark runs at; nDefault without it.  Ends
+ * the program with a message when N is not a whole number from 1 to 10,000,000. */
+int TakeCardsOption(int *pargc, char **argv, int nDefault);
 
 /* Makes folder the current directory and starts the program there (StartProgram, headless,
  * every window created and shown).  Returns the main window, NULL when the start failed

@@ -1,12 +1,14 @@
-/* carddb_bench.cpp - benchmarks of the card database at about 2,000, 20,000 and 100,000
- * printings: rebuilding the card data file from spoiler files, loading it without a
- * rebuild, and applying a price guide with one line per card. */
+/* carddb_bench.cpp - benchmarks of the card database at --cards=N printings (default
+ * 100,000): rebuilding the card data file from spoiler files, loading it without a
+ * rebuild, and applying a price guide with one line per card.  The data folder is the
+ * benchmark's own (it deletes and rewrites the card data and price guide files there), made
+ * afresh in the temporary folder and removed at the end. */
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <unistd.h>
+#include "bench_program.h"
 #include "synthgen.h"
 #include "testing.h"
 #include "paths.h"
@@ -20,19 +22,21 @@ namespace fs = std::filesystem;
 namespace {
 
 const int kPerFile = 500;
+int s_nCards = 0;
+std::string s_dir;
 
-/* A data folder with about nCards printings (rebuilt once), made on first use. */
-const std::string &DataFolder(int nCards)
+/* The data folder: spoiler files of about s_nCards printings, written on first use. */
+const std::string &DataFolder(void)
 {
-    static std::map<int, std::string> s_folders;
-    auto it = s_folders.find(nCards);
-    if (it != s_folders.end())
-        return it->second;
-    fs::path dir = fs::temp_directory_path() / ("qv_bench_" + std::to_string(getpid()) + "_" + std::to_string(nCards));
+    if (!s_dir.empty())
+        return s_dir;
+    char name[64];
+    snprintf(name, sizeof name, "qv_bench_carddb_%d", (int)getpid());
+    fs::path dir = fs::temp_directory_path() / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
-    WriteSyntheticSpoilers(dir.string(), (nCards + kPerFile - 1) / kPerFile, kPerFile, 1234u + nCards);
-    return s_folders[nCards] = dir.string();
+    WriteSyntheticSpoilers(dir.string(), (s_nCards + kPerFile - 1) / kPerFile, kPerFile, 1234u + (unsigned)s_nCards);
+    return s_dir = dir.string();
 }
 
 void UseFolder(const std::string &dir)
@@ -48,7 +52,7 @@ std::string PathIn(const std::string &dir, const char *name)
 
 void BM_Rebuild(benchmark::State &state)
 {
-    const std::string &dir = DataFolder((int)state.range(0));
+    const std::string &dir = DataFolder();
     UseFolder(dir);
     for (auto _ : state) {
         state.PauseTiming();
@@ -62,7 +66,7 @@ void BM_Rebuild(benchmark::State &state)
 
 void BM_LoadWithoutRebuild(benchmark::State &state)
 {
-    const std::string &dir = DataFolder((int)state.range(0));
+    const std::string &dir = DataFolder();
     UseFolder(dir);
     if (LoadCardDatabase(NULL) != CARDDATA_OK)   /* makes sure the card data file is current */
         state.SkipWithError("load failed");
@@ -78,7 +82,7 @@ void BM_LoadWithoutRebuild(benchmark::State &state)
 
 void BM_ApplyPriceGuide(benchmark::State &state)
 {
-    const std::string &dir = DataFolder((int)state.range(0));
+    const std::string &dir = DataFolder();
     UseFolder(dir);
     if (LoadCardDatabase(NULL) != CARDDATA_OK)
         state.SkipWithError("load failed");
@@ -98,17 +102,21 @@ void BM_ApplyPriceGuide(benchmark::State &state)
 
 }  // namespace
 
-BENCHMARK(BM_Rebuild)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadWithoutRebuild)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ApplyPriceGuide)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWithoutRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyPriceGuide)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    s_nCards = TakeCardsOption(&argc, argv, 100000);
     QvStartHeadless(argc, argv);
+    benchmark::AddCustomContext("cards", std::to_string(s_nCards));
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (int n : {2000, 20000, 100000})
-        fs::remove_all(fs::temp_directory_path() / ("qv_bench_" + std::to_string(getpid()) + "_" + std::to_string(n)));
+    if (!s_dir.empty())
+        fs::remove_all(s_dir);
     return 0;
 }

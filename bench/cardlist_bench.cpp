@@ -1,7 +1,8 @@
 /* cardlist_bench.cpp - how long the card list takes to handle one key press or click at
- * 100,000 visible cards, from the message to the finished repaint, including the refresh of
- * the Deck Information window.  The window runs headless; every row draws all eight icons,
- * both quantity columns and a coloured name, so painting is at its most expensive. */
+ * --cards=N visible cards (default 100,000), from the message to the finished repaint,
+ * including the refresh of the Deck Information window.  The window runs headless; every
+ * row draws all eight icons, both quantity columns and a coloured name, so painting is at
+ * its most expensive. */
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "analysis/deckinfo.h"
+#include "bench_program.h"
 #include "carddb/cardtable.h"
 #include "paths.h"
 #include "resource.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-constexpr int kCards = 100000;
+int s_nCards = 0;
 constexpr int kDeckCards = 60;          /* cards with a deck quantity, spread over the list */
 
 HWND s_hwnd = NULL;
@@ -39,20 +41,20 @@ LRESULT CALLBACK BenchListWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     }
 }
 
-/* 100,000 cards of every type and both sides, named so that every initial letter occurs,
+/* s_nCards cards of every type and both sides, named so that every initial letter occurs,
  * except "Z", which only the last card has (the longest type-ahead search). */
 void BuildCards(void)
 {
     static const char kTypes[] = "CDWEIJLNOSVR";
-    if (!AllocCardTables(kCards)) {
+    if (!AllocCardTables(s_nCards)) {
         fprintf(stderr, "out of memory\n");
         exit(1);
     }
-    s_names.resize(kCards);
-    s_codes.resize(kCards);
+    s_names.resize(s_nCards);
+    s_codes.resize(s_nCards);
     char sz[64];
-    for (int i = 0; i < kCards; i++) {
-        if (i == kCards - 1)
+    for (int i = 0; i < s_nCards; i++) {
+        if (i == s_nCards - 1)
             snprintf(sz, sizeof sz, "Zephyr Last Card");
         else
             snprintf(sz, sizeof sz, "%c%s Card Number %06d \xB7", 'A' + i % 25,
@@ -63,7 +65,7 @@ void BuildCards(void)
         code[CODE_SIDE] = (i % 2) ? 'd' : 'l';
         s_codes[i] = code;
     }
-    for (int i = 0; i < kCards; i++) {
+    for (int i = 0; i < s_nCards; i++) {
         CardEntry &c = g_pCards[i];
         c.pszName = s_names[i].c_str();
         c.pszCode = s_codes[i].c_str();
@@ -82,9 +84,9 @@ void BuildCards(void)
         g_pSlots[i].nBinderQty = i % 5;
     }
     for (int k = 0; k < kDeckCards; k++)
-        g_pSlots[k * (kCards / kDeckCards)].nDeckQty = 1 + k % 4;
-    g_nCards = kCards;
-    g_nVisible = kCards;
+        g_pSlots[k * (s_nCards / kDeckCards)].nDeckQty = 1 + k % 4;
+    g_nCards = s_nCards;
+    g_nVisible = s_nCards;
 }
 
 /* Loads the four-icon test strip into every image list: from $QV_SOURCE_DIR/tests/data, or
@@ -171,7 +173,7 @@ void SendKey(int vk)
 /* Moves the selection to the middle of the list, in the middle of the window. */
 void SelectMiddle(void)
 {
-    SendMessageA(s_hwnd, WM_USER, kCards / 2, 0);
+    SendMessageA(s_hwnd, WM_USER, s_nCards / 2, 0);
     for (int k = 0; k < 10; k++)
         SendKey(VK_DOWN);
     QvPumpMessages();
@@ -284,8 +286,10 @@ BENCHMARK(BM_TypeAheadAcrossTheList)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    s_nCards = TakeCardsOption(&argc, argv, 100000);
     QvStartHeadless(argc, argv);
     SetUpProgram();
+    benchmark::AddCustomContext("cards", std::to_string(s_nCards));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,5 +1,6 @@
 /* deckinfo_bench.cpp - how long the Deck Information window takes to rebuild each of its
- * statistics views at 100,000 visible cards, as it does after every quantity change.
+ * statistics views at --cards=N visible cards (default 100,000), as it does after every
+ * quantity change.
  *
  * The cards lie in memory as the card data file puts them (code, name, lore and game text
  * of one card after another, about 600 bytes per card) and the list is in a shuffled order,
@@ -13,10 +14,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "analysis/deckinfo.h"
 #include "analysis/deckstats.h"
+#include "bench_program.h"
 #include "carddb/cardtable.h"
 #include "carddb/setlist.h"
 #include "resource.h"
@@ -25,25 +28,25 @@
 
 namespace {
 
-constexpr int kCards = 100000;
+int s_nCards = 0;
 constexpr int kTextPerCard = 600;
 
 std::vector<char> s_text;
 HWND s_hwndOwner = NULL;
 
-/* 100,000 cards of every type, subtype, destiny and set, both sides, in a shuffled list. */
+/* s_nCards cards of every type, subtype, destiny and set, both sides, in a shuffled list. */
 void BuildCards(void)
 {
     static const char kTypes[] = "CCCLSVIEWDNJR";
     static const char kSubs[] = "IRADJPMTSCFBULU0";
     static const char kSets[] = "paUEhHdcJeWzRsnPjSi";
-    if (!AllocCardTables(kCards)) {
+    if (!AllocCardTables(s_nCards)) {
         fprintf(stderr, "out of memory\n");
         exit(1);
     }
-    s_text.assign((size_t)kCards * kTextPerCard, '\0');
+    s_text.assign((size_t)s_nCards * kTextPerCard, '\0');
     std::mt19937 rng(7);
-    for (int i = 0; i < kCards; i++) {
+    for (int i = 0; i < s_nCards; i++) {
         char *p = &s_text[(size_t)i * kTextPerCard];
         char code[CODE_LEN + 1];
         memset(code, '0', CODE_LEN);
@@ -68,30 +71,30 @@ void BuildCards(void)
         c.flValue = (float)(rng() % 500) / 100.0f;
         strcpy(c.szValue, "---");
     }
-    std::vector<int> order(kCards);
-    for (int i = 0; i < kCards; i++)
+    std::vector<int> order(s_nCards);
+    for (int i = 0; i < s_nCards; i++)
         order[i] = i;
     std::shuffle(order.begin(), order.end(), rng);
-    for (int i = 0; i < kCards; i++)
+    for (int i = 0; i < s_nCards; i++)
         g_pSlots[i] = CardSlot{order[i], 0, 0, 0, 1};
-    g_nCards = kCards;
-    g_nVisible = kCards;
+    g_nCards = s_nCards;
+    g_nVisible = s_nCards;
 }
 
 /* Puts quantities on the deck: 60 cards (quantity 1 to 4 on 24 list positions spread over
  * the list), or a quantity of 1 or 2 on every tenth card. */
 void SetDeck(bool fLarge)
 {
-    for (int i = 0; i < kCards; i++)
+    for (int i = 0; i < s_nCards; i++)
         g_pSlots[i].nDeckQty = 0;
     if (fLarge) {
-        for (int i = 0; i < kCards; i += 10)
+        for (int i = 0; i < s_nCards; i += 10)
             g_pSlots[i].nDeckQty = 1 + (i / 10) % 2;
     } else {
         static const int kQty[] = {4, 3, 2, 2, 1, 3, 4, 2, 1, 2, 3, 2, 4, 2, 3, 1, 2, 4, 3, 2, 1, 3, 2, 4};
         int n = (int)(sizeof kQty / sizeof kQty[0]);
         for (int k = 0; k < n; k++)
-            g_pSlots[k * (kCards / n) + 17].nDeckQty = kQty[k];
+            g_pSlots[k * (s_nCards / n) + 17].nDeckQty = kQty[k];
     }
 }
 
@@ -117,12 +120,18 @@ void ViewArgs(benchmark::internal::Benchmark *b)
             b->Args({view, large});
 }
 
-void LabelRun(benchmark::State &state)
+/* The label: the view, the deck and the rows the view lists (nRows). */
+void LabelRun(benchmark::State &state, int nRows)
 {
     char label[96];
     snprintf(label, sizeof label, "%s, %s deck, %d rows", StatsViewTitle((int)state.range(0)),
-             state.range(1) ? "every 10th card" : "60-card", StatsRowCount());
+             state.range(1) ? "every 10th card" : "60-card", nRows);
     state.SetLabel(label);
+}
+
+int DeckInfoRows(void)
+{
+    return (int)SendDlgItemMessageA(g_hDeckInfo, IDC_DECKINFO_LIST, LB_GETCOUNT, 0, 0);
 }
 
 /* The statistics of one view: the tally, the deck list and the rows in memory. */
@@ -137,11 +146,14 @@ void BM_BuildView(benchmark::State &state)
         BuildStatsView(idView, T, nDeck);
         benchmark::DoNotOptimize(StatsRowCount());
     }
-    LabelRun(state);
+    LabelRun(state, StatsRowCount());
 }
 BENCHMARK(BM_BuildView)->Apply(ViewArgs)->Unit(benchmark::kMillisecond);
 
-/* The whole refresh of the dialog: title, caption, list emptied and refilled, top row kept. */
+/* The whole refresh of the dialog as a new build: title, caption, list emptied and refilled,
+ * top row kept.  Set Statistics is made to forget the rows it keeps, so that it builds them
+ * anew as when the view is chosen (after a quantity step it updates them in place: see
+ * BM_SetStatisticsQuantityStep). */
 void BM_RefreshDeckInfo(benchmark::State &state)
 {
     if (!g_hDeckInfo) {
@@ -153,12 +165,41 @@ void BM_RefreshDeckInfo(benchmark::State &state)
     RefreshDeckInfo(g_hDeckInfo);
     QvPumpMessages();
     for (auto _ : state) {
+        ForgetSetStatistics();
         RefreshDeckInfo(g_hDeckInfo);
         QvPumpMessages();
     }
-    LabelRun(state);
+    LabelRun(state, DeckInfoRows());
 }
 BENCHMARK(BM_RefreshDeckInfo)->Apply(ViewArgs)->Unit(benchmark::kMillisecond);
+
+/* Set Statistics after a quantity step, as a key press in the card list leaves it: one card
+ * of the list without a quantity gets one and loses it again in turn, and the refresh brings
+ * the rows it kept up to date (the card leaves and rejoins its set's needed cards). */
+void BM_SetStatisticsQuantityStep(benchmark::State &state)
+{
+    if (!g_hDeckInfo) {
+        state.SkipWithError("the Deck Information dialog could not be created");
+        return;
+    }
+    g_idStatsView = VIEW_SET_STATS;
+    SetDeck(state.range(1) != 0);
+    int k = s_nCards / 2 + 1;
+    while (k < s_nCards - 1 && g_pSlots[k].nDeckQty != 0)
+        k++;
+    ForgetSetStatistics();
+    RefreshDeckInfo(g_hDeckInfo);
+    QvPumpMessages();
+    for (auto _ : state) {
+        g_pSlots[k].nDeckQty ^= 1;
+        RefreshDeckInfo(g_hDeckInfo);
+        QvPumpMessages();
+    }
+    g_pSlots[k].nDeckQty = 0;
+    LabelRun(state, DeckInfoRows());
+}
+BENCHMARK(BM_SetStatisticsQuantityStep)->Args({VIEW_SET_STATS, 0})->Args({VIEW_SET_STATS, 1})
+    ->Unit(benchmark::kMillisecond);
 
 /* The public counting routines straight over the visible list (as the reports use them). */
 void BM_CountOverVisibleList(benchmark::State &state)
@@ -202,8 +243,12 @@ void SetUpProgram(void)
 int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    s_nCards = TakeCardsOption(&argc, argv, 100000);
     QvStartHeadless(argc, argv);
+    benchmark::AddCustomContext("cards", std::to_string(s_nCards));
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     SetUpProgram();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

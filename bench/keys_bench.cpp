@@ -36,7 +36,7 @@
 namespace {
 
 HWND s_hwnd = NULL;
-int s_nCards = 100000;
+int s_nCards = 0;
 
 const char *const kActions[] = {"down/up", "page down/up", "end/home", "right/left (qty)",
                                 "click row", "click name +1/-1", "type-ahead X/A"};
@@ -128,15 +128,7 @@ BENCHMARK(BM_Key)->Apply(Views)->Unit(benchmark::kMillisecond)->MinTime(0.2);
 int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    for (int i = 1; i < argc; i++) {
-        if (!strncmp(argv[i], "--cards=", 8)) {
-            s_nCards = atoi(argv[i] + 8);
-            for (int j = i; j < argc; j++)
-                argv[j] = argv[j + 1];
-            argc--;
-            break;
-        }
-    }
+    s_nCards = TakeCardsOption(&argc, argv, 100000);
     QvStartHeadless(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

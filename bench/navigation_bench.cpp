@@ -1,6 +1,7 @@
 /* navigation_bench.cpp - how long Find, a keystroke in Jump to Card Name and a test draw
- * take at 100,000 visible cards, in the whole program started headless on a synthetic card
- * set (200 spoiler files of 500 printings, lore and game texts of 6 to 40 words).
+ * take at --cards=N visible cards (default 100,000), in the whole program started headless
+ * on the synthetic card set of that size (SyntheticFolder: spoiler files of 500 printings,
+ * lore and game texts of 6 to 40 words).
  *
  * BM_FindText searches names, lore and game text (all three scopes on, both sides) into the
  * real Deck Information list.  BM_JumpKeystroke types into the real Jump dialog: each
@@ -14,15 +15,14 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "analysis/deckinfo.h"
 #include "analysis/testdraw.h"
+#include "bench_program.h"
 #include "carddb/cardtable.h"
 #include "carddb/textsearch.h"
 #include "decks/navigation.h"
 #include "resource.h"
-#include "shell/datafolder.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
 #include "synthgen.h"
@@ -33,7 +33,6 @@ namespace fs = std::filesystem;
 namespace {
 
 HWND s_hwndMain = NULL;
-fs::path s_dataDir;
 
 /* The search texts: a word no card holds (every text of every card read to its end), a
  * one-letter and a two-letter text that no card holds (the search can skip least), a
@@ -106,8 +105,8 @@ void BM_JumpOpen(benchmark::State &state)
 BENCHMARK(BM_JumpOpen)->Unit(benchmark::kMillisecond);
 
 /* Puts deck quantities on the list: 0 a playing deck of 60 (quantities 1 to 4 on 24 cards
- * spread over the list), 1 a quantity on every tenth card, 2 one of every card (100,000
- * deck cards, more than 32768). */
+ * spread over the list), 1 a quantity on every tenth card, 2 one of every card (at 100,000
+ * cards and more, more deck cards than 32768). */
 void SetDeck(int kind)
 {
     for (int k = 0; k < g_nVisible; k++)
@@ -139,38 +138,23 @@ void BM_TestDraw(benchmark::State &state)
 }
 BENCHMARK(BM_TestDraw)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-/* Writes the synthetic card set into a fresh folder, makes it the current directory and the
- * data folder, and starts the program there, as a user starting it with --data. */
-bool StartOnSyntheticCards(void)
-{
-    s_dataDir = fs::temp_directory_path() / ("qv_bench_navigation_" + std::to_string(getpid()));
-    fs::remove_all(s_dataDir);
-    fs::create_directories(s_dataDir);
-    WriteSyntheticSpoilers(s_dataDir.string(), 200, 500, 4321u);
-    fs::current_path(s_dataDir);
-    SetDataFolder(s_dataDir.string().c_str());
-    int status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &s_hwndMain);
-    QvPumpMessages();
-    if (status > 5 || !s_hwndMain || !g_hDeckInfo) {
-        fprintf(stderr, "start-up failed with status %d\n", status);
-        return false;
-    }
-    fprintf(stderr, "setup: %d visible cards of %d\n", g_nVisible, g_nCards);
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const int nCards = TakeCardsOption(&argc, argv, 100000);
     QvStartHeadless(argc, argv);
+    benchmark::AddCustomContext("cards", std::to_string(nCards));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     fs::path cwd = fs::current_path();
-    if (!StartOnSyntheticCards())
+    std::string folder = SyntheticFolder(nCards);
+    s_hwndMain = folder.empty() ? NULL : StartProgramIn(folder);
+    if (!s_hwndMain)
         return 1;
+    fprintf(stderr, "setup: %d visible cards of %d\n", g_nVisible, g_nCards);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_bDeckModified = 0;
@@ -178,6 +162,5 @@ int main(int argc, char **argv)
     QvPumpMessages();
     ShutdownProgram(1);
     fs::current_path(cwd);
-    fs::remove_all(s_dataDir);
     return 0;
 }

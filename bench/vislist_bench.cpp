@@ -1,6 +1,6 @@
-/* vislist_bench.cpp - how long the visible-list operations take on synthetic card tables of
- * 2,000, 20,000 and 100,000 cards: sorting by each kind of key, excluding and including a
- * side, merging and splitting the white-border reprints and hiding them again.  About a
+/* vislist_bench.cpp - how long the visible-list operations take on a synthetic card table
+ * (--cards=N cards, default 100,000): sorting by each kind of key, excluding and including
+ * a side, merging and splitting the white-border reprints and hiding them again.  About a
  * third of the cards have a reprint (some two), as in the shipped data. */
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_program.h"
 #include "carddb/cardtable.h"
 #include "carddb/setlist.h"
 #include "carddb/vislist.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+int s_nCards = 0;
 std::vector<std::string> s_names;
 std::vector<std::string> s_codes;
 int s_nLoaded = 0;
@@ -45,7 +47,7 @@ void LoadSyntheticCards(int n, int nNames = 0)
             snprintf(name, sizeof(name), "Card %u ", (unsigned)(rng() % (unsigned)nNames));
         else
             snprintf(name, sizeof(name), "%c%s Card %u %s", "ABCDEFGHIJKLMNOPQRSTUVWXY"[rng() % 25],
-                     (rng() % 3) ? "rgo" : "ekt", (unsigned)(rng() % 100000), (rng() % 4) ? "" : "\xB7");
+                     (rng() % 3) ? "rgo" : "ekt", (unsigned)(rng() % 10000000u), (rng() % 4) ? "" : "\xB7");
         std::string code(CODE_LEN, '0');
         code[0] = pick("01234567*");
         code[1] = pick("CCCDEEIIILLNRSSVWJO");
@@ -94,7 +96,7 @@ void LoadSyntheticCards(int n, int nNames = 0)
 /* A sort by key, coming from a list sorted by another key (as after a sort command). */
 void BM_SortCardList(benchmark::State &state, const char *pszKey)
 {
-    LoadSyntheticCards((int)state.range(0));
+    LoadSyntheticCards(s_nCards);
     for (auto _ : state) {
         state.PauseTiming();
         SortCardList(strcmp(pszKey, "") == 0 ? "Y" : "");
@@ -102,17 +104,17 @@ void BM_SortCardList(benchmark::State &state, const char *pszKey)
         SortCardList(pszKey);
     }
 }
-BENCHMARK_CAPTURE(BM_SortCardList, name, "")->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SortCardList, type_sides_sets, "STY")->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SortCardList, rarity, "R")->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SortCardList, destiny, "D")->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SortCardList, custom_YZR2V, "YZR2V")->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SortCardList, power_ability_value, "PAV")->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortCardList, name, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortCardList, type_sides_sets, "STY")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortCardList, rarity, "R")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortCardList, destiny, "D")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortCardList, custom_YZR2V, "YZR2V")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortCardList, power_ability_value, "PAV")->Unit(benchmark::kMillisecond);
 
 /* Exclude one side from the whole list (the Light Only view without its include). */
 void BM_ExcludeSide(benchmark::State &state)
 {
-    LoadSyntheticCards((int)state.range(0));
+    LoadSyntheticCards(s_nCards);
     SortCardList("STY");
     for (auto _ : state) {
         state.PauseTiming();
@@ -121,12 +123,12 @@ void BM_ExcludeSide(benchmark::State &state)
         benchmark::DoNotOptimize(ExcludeCards(CODE_SIDE, 'd', 0));
     }
 }
-BENCHMARK(BM_ExcludeSide)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExcludeSide)->Unit(benchmark::kMillisecond);
 
 /* Include every card again after one side was excluded. */
 void BM_IncludeAll(benchmark::State &state)
 {
-    LoadSyntheticCards((int)state.range(0));
+    LoadSyntheticCards(s_nCards);
     SortCardList("STY");
     for (auto _ : state) {
         state.PauseTiming();
@@ -135,13 +137,13 @@ void BM_IncludeAll(benchmark::State &state)
         benchmark::DoNotOptimize(IncludeCards(CODE_SIDE, '*'));
     }
 }
-BENCHMARK(BM_IncludeAll)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IncludeAll)->Unit(benchmark::kMillisecond);
 
 /* Merge the reprints into their first printings.  With nNames above 0 all cards share that
  * many names, so every name and side has hundreds of printings. */
 void BM_CombineMerge(benchmark::State &state, int nNames)
 {
-    LoadSyntheticCards((int)state.range(0), nNames);
+    LoadSyntheticCards(s_nCards, nNames);
     SortCardList("");
     for (auto _ : state) {
         state.PauseTiming();
@@ -154,13 +156,13 @@ void BM_CombineMerge(benchmark::State &state, int nNames)
     g_fCombineWB = 0;
     CombineWhiteBorder();
 }
-BENCHMARK_CAPTURE(BM_CombineMerge, distinct_names, 0)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CombineMerge, few_names, 20)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombineMerge, distinct_names, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CombineMerge, few_names, 20)->Unit(benchmark::kMillisecond);
 
 /* Split them again. */
 void BM_CombineSplit(benchmark::State &state)
 {
-    LoadSyntheticCards((int)state.range(0));
+    LoadSyntheticCards(s_nCards);
     SortCardList("");
     for (auto _ : state) {
         state.PauseTiming();
@@ -171,12 +173,12 @@ void BM_CombineSplit(benchmark::State &state)
         benchmark::DoNotOptimize(CombineWhiteBorder());
     }
 }
-BENCHMARK(BM_CombineSplit)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CombineSplit)->Unit(benchmark::kMillisecond);
 
 /* Hide the reprints again after every card was made visible while combining is on. */
 void BM_HideWhiteBorder(benchmark::State &state)
 {
-    LoadSyntheticCards((int)state.range(0));
+    LoadSyntheticCards(s_nCards);
     SortCardList("");
     g_fCombineWB = 1;
     CombineWhiteBorder();
@@ -189,16 +191,18 @@ void BM_HideWhiteBorder(benchmark::State &state)
     g_fCombineWB = 0;
     CombineWhiteBorder();
 }
-BENCHMARK(BM_HideWhiteBorder)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HideWhiteBorder)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    s_nCards = TakeCardsOption(&argc, argv, 100000);
     QvStartHeadless(argc, argv);
     SetDefaultGlobals();
     LoadBuiltinSetList();
+    benchmark::AddCustomContext("cards", std::to_string(s_nCards));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

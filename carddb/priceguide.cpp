@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include "win32.h"
+#include "filebytes.h"
 #include "paths.h"
 #include "safesave.h"
 #include "shell/commands.h"
@@ -227,21 +228,6 @@ static void CreateDefaultPriceGuide(const char *path)
         ShowFileError(g_hMainWnd, "Could not write file %s!", path, dwError);
 }
 
-/* Reads the whole file at path into *pText; 0 when it cannot be opened or read. */
-static int ReadGuideFile(const char *path, std::string *pText)
-{
-    FILE *fp = fopen(path, "rb");
-    if (!fp)
-        return 0;
-    char buf[16384];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, fp)) > 0)
-        pText->append(buf, n);
-    int fOk = !ferror(fp);
-    fclose(fp);
-    return fOk;
-}
-
 /* Reads the price guide into the card values (see priceguide.h).  A file that exists but
  * cannot be read is left alone: the defaults apply in memory only.  Values that could not
  * be saved at the last release come from memory instead of the file. */
@@ -254,7 +240,7 @@ int LoadPriceGuide(void)
         return 1;
     }
     std::string text;
-    int fRead = fPath && ReadGuideFile(szPath, &text);
+    int fRead = fPath && ReadFileBytes(szPath, &text);
     if (!fRead) {
         if (szPath[0] && !GetFileWriteTime(szPath, NULL))
             CreateDefaultPriceGuide(szPath);

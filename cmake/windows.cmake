@@ -17,6 +17,7 @@ endif()
 # the routines of this folder that are written against the Windows API alone.
 file(GLOB QV_WIN_PLATFORM_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*_win.cpp)
 list(APPEND QV_WIN_PLATFORM_SRC
+  ${CMAKE_SOURCE_DIR}/platform/filebytes.cpp
   ${CMAKE_SOURCE_DIR}/platform/helphtml.cpp
   ${CMAKE_SOURCE_DIR}/platform/paths.cpp
   ${CMAKE_SOURCE_DIR}/platform/safesave.cpp)

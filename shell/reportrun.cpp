@@ -159,13 +159,8 @@ int RunReport(HINSTANCE hInstance, const CommandLine *pcl)
     g_fReportRun = 1;
     HWND hwndMain;
     int status = StartProgram(hInstance, SW_HIDE, &hwndMain);
-    if (status > 5) {
-        /* the data error box has said why, on the standard error */
-        if (hwndMain)
-            DestroyWindow(hwndMain);
-        ShutdownProgram(0);
-        return status;
-    }
+    if (status > 5)   /* the data error box has said why, on the standard error */
+        return EndFailedStart(hwndMain, status);
     int exitCode = WriteReport(hwndMain, pcl);
     DestroyWindow(hwndMain);   /* not closed: the run's options are not saved */
     ShutdownProgram(1);

@@ -254,6 +254,16 @@ void ShutdownProgram(int fReleaseCardData)
     FreeIconBitmaps();
 }
 
+/* The end of a start that failed on the card data: the main window, if one was made, is
+ * destroyed and everything released without writing the price guide.  Returns status. */
+int EndFailedStart(HWND hwndMain, int status)
+{
+    if (hwndMain)
+        DestroyWindow(hwndMain);
+    ShutdownProgram(0);
+    return status;
+}
+
 /* The command line first: help, version and errors end the program before any window.
  * Then the data folder is chosen and prepared, the program starts, and the files given on
  * the command line are opened.  The data error path ends with the status code as exit code
@@ -271,12 +281,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
 
     HWND hwndMain;
     int status = StartProgram(hInstance, nCmdShow, &hwndMain);
-    if (status > 5) {
-        if (hwndMain)
-            DestroyWindow(hwndMain);
-        ShutdownProgram(0);
-        return status;
-    }
+    if (status > 5)
+        return EndFailedStart(hwndMain, status);
     OpenCommandLineFiles(hwndMain, &cl);
     exitCode = RunMessageLoop(hwndMain);
     ShutdownProgram(1);

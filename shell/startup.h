@@ -25,6 +25,11 @@ int RunMessageLoop(HWND hwndMain);
  * error path, where no price guide is written. */
 void ShutdownProgram(int fReleaseCardData);
 
+/* Ends a run whose start failed on the card data (StartProgram returned status above 5):
+ * destroys the main window hwndMain when there is one and shuts down with
+ * ShutdownProgram(0).  Returns status, the run's exit code. */
+int EndFailedStart(HWND hwndMain, int status);
+
 /* The main window procedure (creation, closing and dispatch of every other message). */
 LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
