@@ -130,8 +130,7 @@ TEST_F(CardDataLoadTest, FillsEntriesAndSlots)
 }
 
 /* The table is sized from the cards the file holds: one spoiler file may yield any number
- * of cards (here more than the table first has room for), and a file of tiny cards makes
- * the table grow. */
+ * of cards, tiny ones too, and the table has room for exactly those and the spare entry. */
 TEST_F(CardDataLoadTest, TableHoldsEveryCardOfTheFile)
 {
     for (int nCards : {2000, 6000}) {
@@ -141,7 +140,7 @@ TEST_F(CardDataLoadTest, TableHoldsEveryCardOfTheFile)
         WithCardFile(file);
         ASSERT_EQ(Load(), CARDDATA_OK) << nCards;
         ASSERT_EQ(g_nCards, nCards);
-        EXPECT_GT(g_nMaxCards, nCards);
+        EXPECT_EQ(g_nMaxCards, nCards + 1);
         EXPECT_STREQ(g_pCards[nCards - 1].pszName, std::to_string(nCards - 1).c_str());
         EXPECT_EQ(g_pSlots[nCards - 1].iCard, nCards - 1);
         EXPECT_EQ(g_pWorkSlots[nCards - 1].iCard, nCards - 1);
