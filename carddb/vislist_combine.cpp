@@ -25,11 +25,21 @@
 #define ROLE_PAIRED 1   /* in at least one reprint pair */
 #define ROLE_REPRINT 2  /* the reprint of at least one pair */
 
+/* A card's set letter and first-printing letter (code positions 11 and 16). */
+struct SetLetters {
+    char chSet, chFirst;
+    bool IsFirstPrinting(void) const { return chFirst == '0'; }
+};
+
 /* Cards that share a name and a side, each group's members in ascending table order; only
- * groups of two or more loaded cards are kept. */
+ * groups of two or more loaded cards are kept.  The letters of every card are read once, in
+ * table order, with the grouping: the members of a group lie all over the table, and
+ * reading them through the cards' entries was a fetch from a random place of the card data
+ * for every look-up. */
 struct PrintingGroups {
     std::vector<int> members;
     std::vector<int> start;  /* group g is members[start[g] .. start[g+1]-1] */
+    std::vector<SetLetters> letters;  /* by card */
 };
 
 /* A set of code-line characters. */
@@ -40,7 +50,6 @@ struct LetterSet {
 };
 
 static char Code(int iCard, int iPos) { return g_pCards[iCard].pszCode[iPos]; }
-static bool IsFirstPrinting(int iCard) { return Code(iCard, CODE_FIRSTSET) == '0'; }
 
 /* Quantity sum that wraps like the machine's integers instead of overflowing. */
 static int AddQty(int a, int b) { return (int)((unsigned)a + (unsigned)b); }
@@ -65,10 +74,12 @@ static void FindPrintingGroups(PrintingGroups *pg)
     std::vector<int> table(cap, -1);          /* first card of a group, or -1 */
     std::vector<int> groupOf((size_t)n, -1);
     std::vector<int> size;                    /* cards per group id */
+    pg->letters.assign((size_t)n, SetLetters{0, 0});
     for (int i = 0; i < n; i++) {
         const CardEntry &e = g_pCards[i];
         if (!e.fLoaded || !e.pszName || !e.pszCode)
             continue;
+        pg->letters[(size_t)i] = SetLetters{e.pszCode[CODE_SET], e.pszCode[CODE_FIRSTSET]};
         const char chSide = e.pszCode[CODE_SIDE];
         size_t h = (size_t)HashNameSide(e.pszName, chSide) & (cap - 1);
         while (table[h] >= 0) {
@@ -110,14 +121,14 @@ static void FindPrintingGroups(PrintingGroups *pg)
 /* Sets the role bits of the g members m (ascending) of one group.  A card a pairs with a
  * lower b when b's set letter is a's set letter or a's first-printing letter (not both
  * first printings); the reprint of such a pair is a when b is a first printing, else b. */
-static void MarkPairRoles(const int *m, int g, unsigned char *role)
+static void MarkPairRoles(const int *m, int g, const SetLetters *L, unsigned char *role)
 {
     /* Upwards: the set letters of the lower first printings and of the lower reprints. */
     LetterSet lowFirst, lowReprint;
     for (int j = 0; j < g; j++) {
         const int a = m[j];
-        const char chSet = Code(a, CODE_SET), chFirst = Code(a, CODE_FIRSTSET);
-        const bool first = IsFirstPrinting(a);
+        const char chSet = L[a].chSet, chFirst = L[a].chFirst;
+        const bool first = L[a].IsFirstPrinting();
         const bool withFirst = lowFirst.Has(chSet) || lowFirst.Has(chFirst);
         const bool withReprint = lowReprint.Has(chSet) || lowReprint.Has(chFirst);
         if (first ? withReprint : (withFirst || withReprint))
@@ -130,8 +141,8 @@ static void MarkPairRoles(const int *m, int g, unsigned char *role)
     LetterSet highFirst, highReprint;
     for (int j = g - 1; j >= 0; j--) {
         const int b = m[j];
-        const char chSet = Code(b, CODE_SET);
-        const bool first = IsFirstPrinting(b);
+        const char chSet = L[b].chSet;
+        const bool first = L[b].IsFirstPrinting();
         const bool byFirst = highFirst.Has(chSet), byReprint = highReprint.Has(chSet);
         if (first ? byReprint : (byFirst || byReprint))
             role[b] |= ROLE_PAIRED;
@@ -139,22 +150,22 @@ static void MarkPairRoles(const int *m, int g, unsigned char *role)
             role[b] |= ROLE_REPRINT;
         LetterSet &high = first ? highFirst : highReprint;
         high.Add(chSet);
-        high.Add(Code(b, CODE_FIRSTSET));
+        high.Add(L[b].chFirst);
     }
 }
 
 /* One group's printings sorted by set letter, then table order: the reprints and the first
  * printings apart, so that the members with a given set letter are one run. */
 struct LetterRuns {
+    const SetLetters *L;
     std::vector<int> reprints, firsts;
     std::vector<unsigned char> collected;  /* per reprints entry: its run was collected */
 
-    static std::pair<int, int> Run(const std::vector<int> &v, char chSet)
+    std::pair<int, int> Run(const std::vector<int> &v, char chSet) const
     {
-        auto lo = std::lower_bound(v.begin(), v.end(), chSet,
-                                   [](int i, char ch) { return Code(i, CODE_SET) < ch; });
-        auto hi = std::upper_bound(lo, v.end(), chSet,
-                                   [](char ch, int i) { return ch < Code(i, CODE_SET); });
+        const SetLetters *l = L;
+        auto lo = std::lower_bound(v.begin(), v.end(), chSet, [l](int i, char ch) { return l[i].chSet < ch; });
+        auto hi = std::upper_bound(lo, v.end(), chSet, [l](char ch, int i) { return ch < l[i].chSet; });
         return {(int)(lo - v.begin()), (int)(hi - v.begin())};
     }
 };
@@ -183,12 +194,13 @@ static int FirstPrintingBetween(const LetterRuns &runs, std::pair<int, int> f1, 
  * reprint only ever loses its quantity until it is itself worked through as a, so once a
  * run of reprints has been collected for one a, every later (lower) a finds it all at 0 and
  * can pass it by: each run is collected once and the work stays n log n. */
-static void FlowGroupQuantities(const int *m, int g, const std::vector<int> &slotOf)
+static void FlowGroupQuantities(const int *m, int g, const SetLetters *L, const std::vector<int> &slotOf)
 {
     LetterRuns runs;
+    runs.L = L;
     for (int j = 0; j < g; j++)
-        (IsFirstPrinting(m[j]) ? runs.firsts : runs.reprints).push_back(m[j]);
-    auto bySet = [](int x, int y) { return Code(x, CODE_SET) < Code(y, CODE_SET); };
+        (L[m[j]].IsFirstPrinting() ? runs.firsts : runs.reprints).push_back(m[j]);
+    auto bySet = [L](int x, int y) { return L[x].chSet < L[y].chSet; };
     std::stable_sort(runs.reprints.begin(), runs.reprints.end(), bySet);
     std::stable_sort(runs.firsts.begin(), runs.firsts.end(), bySet);
     runs.collected.assign(runs.reprints.size(), 0);
@@ -200,13 +212,13 @@ static void FlowGroupQuantities(const int *m, int g, const std::vector<int> &slo
         const int a = m[j];
         if (slotOf[(size_t)a] < 0)
             continue;
-        const char chSet = Code(a, CODE_SET), chFirst = Code(a, CODE_FIRSTSET);
-        const bool first = IsFirstPrinting(a);
+        const char chSet = L[a].chSet, chFirst = L[a].chFirst;
+        const bool first = L[a].IsFirstPrinting();
 
         /* The reprints below a in runs not yet collected, in table order. */
         gathered.clear();
-        std::pair<int, int> r1 = LetterRuns::Run(runs.reprints, chSet);
-        std::pair<int, int> r2 = chFirst != chSet ? LetterRuns::Run(runs.reprints, chFirst)
+        std::pair<int, int> r1 = runs.Run(runs.reprints, chSet);
+        std::pair<int, int> r2 = chFirst != chSet ? runs.Run(runs.reprints, chFirst)
                                                   : std::pair<int, int>(0, 0);
         for (const auto &r : {r1, r2}) {
             if (r.first >= r.second || runs.collected[(size_t)r.first])
@@ -225,8 +237,8 @@ static void FlowGroupQuantities(const int *m, int g, const std::vector<int> &slo
                 deck(b) = 0;
             }
         } else {
-            std::pair<int, int> f1 = LetterRuns::Run(runs.firsts, chSet);
-            std::pair<int, int> f2 = chFirst != chSet ? LetterRuns::Run(runs.firsts, chFirst)
+            std::pair<int, int> f1 = runs.Run(runs.firsts, chSet);
+            std::pair<int, int> f2 = chFirst != chSet ? runs.Run(runs.firsts, chFirst)
                                                       : std::pair<int, int>(0, 0);
             int prev = -1;
             for (int b : gathered) {
@@ -257,7 +269,8 @@ static int FindReprintPairs(PrintingGroups *pg, std::vector<unsigned char> *role
     FindPrintingGroups(pg);
     role->assign((size_t)n, 0);
     for (size_t g = 0; g + 1 < pg->start.size(); g++)
-        MarkPairRoles(pg->members.data() + pg->start[g], pg->start[g + 1] - pg->start[g], role->data());
+        MarkPairRoles(pg->members.data() + pg->start[g], pg->start[g + 1] - pg->start[g], pg->letters.data(),
+                      role->data());
 
     slotOf->assign((size_t)n, -1);
     for (int k = n - 1; k >= 0; k--) {
@@ -303,7 +316,8 @@ int CombineWhiteBorder(void)
             if ((role[(size_t)i] & ROLE_PAIRED) && slotOf[(size_t)i] >= 0)
                 g_pSlots[slotOf[(size_t)i]].nOwnQty = g_pSlots[slotOf[(size_t)i]].nDeckQty;
         for (size_t g = 0; g + 1 < pg.start.size(); g++)
-            FlowGroupQuantities(pg.members.data() + pg.start[g], pg.start[g + 1] - pg.start[g], slotOf);
+            FlowGroupQuantities(pg.members.data() + pg.start[g], pg.start[g + 1] - pg.start[g], pg.letters.data(),
+                                slotOf);
         for (int i = 0; i < n; i++)
             if ((role[(size_t)i] & ROLE_REPRINT) && slotOf[(size_t)i] >= 0)
                 g_pSlots[slotOf[(size_t)i]].fVisible = 0;
