@@ -141,7 +141,8 @@ static void RankCardsBySortString(int n, const char *key);
 /* Sorts cards 0 .. g_nCards-1 by their sort strings (key, then name), compared byte by byte
  * as unsigned values with ASCII letters folded to lower case, a prefix first; equal strings
  * keep table order.  Every nRank becomes the card's sorted position, then the visible slots
- * are reordered.  Each string is built and folded once, so the sort compares plain bytes. */
+ * are reordered.  The sort compares integers of eight folded bytes at a time (see
+ * RankCardsBySortString). */
 void SortCardList(const char *pszKey)
 {
     if (g_nCards <= 1)
