@@ -31,10 +31,6 @@ typedef uint32_t IconRef;
 #define CODE_DESTINY2 15
 #define CODE_FIRSTSET 16
 
-/* Packed to four bytes: 84 bytes a card instead of 88 with the padding that eight-byte
- * alignment of the pointers would add (the table of a million cards is 4 MB smaller); the
- * processor reads a pointer at a four-byte boundary as fast. */
-#pragma pack(push, 4)
 struct CardEntry {
     const char *pszCode;     /* 17-character attribute code line */
     const char *pszName;     /* title, a blank, uniqueness marks (0xB7 each, or 0xD7) */
@@ -53,8 +49,6 @@ struct CardEntry {
     IconRef iconExtra2;
     IconRef iconExtra3;
 };
-#pragma pack(pop)
-static_assert(sizeof(CardEntry) == 84 || sizeof(void *) != 8, "no padding in a card entry");
 typedef CardEntry *CardTable;
 
 struct CardSlot {
