@@ -15,6 +15,7 @@
 #include <cstring>
 #include "analysis/deckstats.h"
 #include "carddb/cardtable.h"
+#include "carddb/pagealloc.h"
 #include "carddb/priceguide.h"
 #include "carddb/setlist.h"
 #include "shell/globals.h"
@@ -47,21 +48,6 @@ static char s_aszTop[TOP_ROWS_MAX][TOP_ROW_CHARS];
 /* Most quantity changes brought into the list one by one; beyond, the rows are made anew. */
 #define MAX_QTY_CHANGES 64
 
-/* An array of n elements of cb bytes in a block of the system's pages (filled in large
- * pages when it is large); NULL when memory is short. */
-static void *AllocArray(size_t n, size_t cb)
-{
-    if (n == 0)
-        n = 1;
-    return n <= SIZE_MAX / cb ? VirtualAlloc(NULL, n * cb, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE) : NULL;
-}
-
-static void FreeArray(void *p)
-{
-    if (p)
-        VirtualFree(p, 0, MEM_RELEASE);
-}
-
 static unsigned char SetLetterOf(int iCard)
 {
     return (unsigned char)g_pCards[iCard].pszCode[CODE_SET];
@@ -72,10 +58,10 @@ void ForgetSetStatistics(void)
 {
     s_hList = NULL;
     s_fRead = false;
-    FreeArray(s_aiCard);
-    FreeArray(s_anQty);
-    FreeArray(s_aflValue);
-    FreeArray(s_aiBySet);
+    FreePageArray(s_aiCard);
+    FreePageArray(s_anQty);
+    FreePageArray(s_aflValue);
+    FreePageArray(s_aiBySet);
     s_aiCard = s_anQty = s_aiBySet = nullptr;
     s_aflValue = nullptr;
     s_nAlloc = 0;
@@ -90,17 +76,17 @@ static int ReadVisibleList(void)
     s_fRead = false;
     if (n > s_nAlloc) {
         ForgetSetStatistics();
-        s_aiCard = (int *)AllocArray((size_t)n, sizeof(int));
-        s_anQty = (int *)AllocArray((size_t)n, sizeof(int));
-        s_aflValue = (float *)AllocArray((size_t)n, sizeof(float));
-        s_aiBySet = (int *)AllocArray((size_t)n, sizeof(int));
+        s_aiCard = (int *)AllocPageArray((size_t)n, sizeof(int));
+        s_anQty = (int *)AllocPageArray((size_t)n, sizeof(int));
+        s_aflValue = (float *)AllocPageArray((size_t)n, sizeof(float));
+        s_aiBySet = (int *)AllocPageArray((size_t)n, sizeof(int));
         if (!s_aiCard || !s_anQty || !s_aflValue || !s_aiBySet) {
             ForgetSetStatistics();
             return 0;
         }
         s_nAlloc = n;
     }
-    unsigned char *aSet = (unsigned char *)AllocArray((size_t)n, 1);
+    unsigned char *aSet = (unsigned char *)AllocPageArray((size_t)n, 1);
     if (!aSet)
         return 0;
     memset(s_aCards, 0, sizeof s_aCards);
@@ -129,7 +115,7 @@ static int ReadVisibleList(void)
     memcpy(fill, s_aStart, sizeof fill);
     for (int i = 0; i < n; i++)
         s_aiBySet[fill[aSet[i]]++] = i;
-    FreeArray(aSet);
+    FreePageArray(aSet);
 
     s_nRead = n;
     memcpy(s_aSetList, g_aSetList, sizeof s_aSetList);
@@ -327,11 +313,17 @@ static void UpdateSummaryRows(HWND hList)
 
 /* Whether what the view read is the visible list as it is now: the same table, values,
  * set list, and slot by slot the same cards and quantities. */
+/* Whether what the view read is of the same table, values, set list and visible length. */
+static bool ReadIsOfTheseTables(void)
+{
+    return s_fRead && g_nVisible == s_nRead && s_nTableGen == g_nCardTableGeneration &&
+           s_nValueGen == g_nValueGeneration && memcmp(s_aSetList, g_aSetList, sizeof s_aSetList) == 0;
+}
+
 static bool ReadIsCurrent(void)
 {
     const int n = g_nVisible;
-    if (!s_fRead || n != s_nRead || s_nTableGen != g_nCardTableGeneration || s_nValueGen != g_nValueGeneration ||
-        memcmp(s_aSetList, g_aSetList, sizeof s_aSetList) != 0)
+    if (!ReadIsOfTheseTables())
         return false;
     for (int i = 0; i < n; i++)
         if (g_pSlots[i].iCard != s_aiCard[i] || g_pSlots[i].nDeckQty != s_anQty[i])
@@ -366,12 +358,9 @@ int GetSetStats(SetStats *p)
  * when done, 0 when the rows must be built anew. */
 int UpdateSetStatistics(HWND hList)
 {
-    if (!s_fRead || !hList || hList != s_hList)
+    if (!hList || hList != s_hList || !ReadIsOfTheseTables())
         return 0;
     const int n = g_nVisible;
-    if (n != s_nRead || s_nTableGen != g_nCardTableGeneration || s_nValueGen != g_nValueGeneration ||
-        memcmp(s_aSetList, g_aSetList, sizeof s_aSetList) != 0)
-        return 0;
     if (SendMessageA(hList, LB_GETCOUNT, 0, 0) != s_nListRows || SendMessageA(hList, LB_GETITEMDATA, 0, 0) != s_stamp)
         return 0;
     int aChanged[MAX_QTY_CHANGES];

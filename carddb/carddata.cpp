@@ -136,9 +136,9 @@ static inline void FillCard(int i, const char *code, const char *name, const cha
 
 /* Splits the card data file (len bytes at text) into cards and fills the table and both
  * slot arrays as it goes: every NUL starts the next of the four strings; a card counts once
- * its game text has begun.  The table grows should the file hold more cards than it has
- * room for (TableSizeFor gives it room for all).  Returns CARDDATA_OK; CARDDATA_MAXLIST as soon as g_nCardLimit cards are complete or
- * the table cannot grow (memory is short); or CARDDATA_CORRUPT when the file is not what the
+ * its game text has begun.  The table has room for every card (TableSizeFor).  Returns
+ * CARDDATA_OK; CARDDATA_MAXLIST as soon as g_nCardLimit cards are complete; or
+ * CARDDATA_CORRUPT when the file is not what the
  * import writes: every card four NUL-terminated strings, the file ending with the NUL of the
  * last game text, every code line CODE_LEN printable characters.  (Every reader of code-line
  * positions relies on the last rule, and every reader of a string on the NULs.)  The check
@@ -172,7 +172,8 @@ static int SplitCardText(const char *text, size_t len)
         case 3:
             /* a damaged file is only counted on: nothing of it will be kept */
             if (!fCorrupt) {
-                if (i + 1 >= g_nMaxCards && !GrowCardTables(g_nMaxCards <= g_nCardLimit / 2 ? 2 * g_nMaxCards : g_nCardLimit + 1))
+                /* TableSizeFor counted room for every card and the spare entry */
+                if (i + 1 >= g_nMaxCards)
                     return CARDDATA_MAXLIST;
                 FillCard(i, code, name, lore, start);
             }

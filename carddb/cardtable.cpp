@@ -2,6 +2,7 @@
  * large table is filled in large pages), and the decoding of each card's icons from its
  * attribute code line (done once per load, so painting only indexes image lists). */
 #include "carddb/cardtable.h"
+#include "carddb/pagealloc.h"
 
 #include "win32.h"
 
@@ -19,75 +20,22 @@ int g_nVisible = 0;
 CardSlot *g_pWorkSlots = nullptr;
 const char *g_pCardText = nullptr;
 
-/* A zero-filled block of n elements of cb bytes from the system's pages (a table of a
- * million cards is filled in large pages); NULL when memory is short. */
-static void *AllocPages(size_t n, size_t cb)
-{
-    if (n == 0)
-        n = 1;
-    if (n > SIZE_MAX / cb)
-        return nullptr;
-    return VirtualAlloc(NULL, n * cb, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-}
-
-static void FreePages(void *p)
-{
-    if (p)
-        VirtualFree(p, 0, MEM_RELEASE);
-}
-
 /* Allocates zeroed arrays for nMaxCards cards, replacing the old ones.  On failure nothing
  * stays allocated and g_nMaxCards is unchanged. */
 int AllocCardTables(int nMaxCards)
 {
     if (nMaxCards < 1)
         nMaxCards = 1;
-    CardEntry *cards = static_cast<CardEntry *>(AllocPages((size_t)nMaxCards, sizeof(CardEntry)));
-    CardSlot *slots = static_cast<CardSlot *>(AllocPages((size_t)nMaxCards, sizeof(CardSlot)));
-    CardSlot *work = static_cast<CardSlot *>(AllocPages((size_t)nMaxCards, sizeof(CardSlot)));
+    CardEntry *cards = static_cast<CardEntry *>(AllocPageArray((size_t)nMaxCards, sizeof(CardEntry)));
+    CardSlot *slots = static_cast<CardSlot *>(AllocPageArray((size_t)nMaxCards, sizeof(CardSlot)));
+    CardSlot *work = static_cast<CardSlot *>(AllocPageArray((size_t)nMaxCards, sizeof(CardSlot)));
     if (!cards || !slots || !work) {
-        FreePages(cards);
-        FreePages(slots);
-        FreePages(work);
+        FreePageArray(cards);
+        FreePageArray(slots);
+        FreePageArray(work);
         return 0;
     }
     FreeCardTables();
-    g_pCards = cards;
-    g_pSlots = slots;
-    g_pWorkSlots = work;
-    g_nMaxCards = nMaxCards;
-    g_nCardTableGeneration++;
-    return 1;
-}
-
-/* Moves one array of nOld elements of cb bytes into a new block of nNew; NULL (the old
- * block untouched) when memory is short. */
-static void *MovePages(void *old, size_t nOld, size_t nNew, size_t cb)
-{
-    void *p = AllocPages(nNew, cb);
-    if (p && old)
-        memcpy(p, old, nOld * cb);
-    return p;
-}
-
-/* The three arrays move to blocks of the new size together, or none does. */
-int GrowCardTables(int nMaxCards)
-{
-    if (nMaxCards <= g_nMaxCards && g_pCards)
-        return 1;
-    const size_t nOld = g_pCards ? (size_t)g_nMaxCards : 0;
-    CardEntry *cards = static_cast<CardEntry *>(MovePages(g_pCards, nOld, (size_t)nMaxCards, sizeof(CardEntry)));
-    CardSlot *slots = static_cast<CardSlot *>(MovePages(g_pSlots, nOld, (size_t)nMaxCards, sizeof(CardSlot)));
-    CardSlot *work = static_cast<CardSlot *>(MovePages(g_pWorkSlots, nOld, (size_t)nMaxCards, sizeof(CardSlot)));
-    if (!cards || !slots || !work) {
-        FreePages(cards);
-        FreePages(slots);
-        FreePages(work);
-        return 0;
-    }
-    FreePages(g_pCards);
-    FreePages(g_pSlots);
-    FreePages(g_pWorkSlots);
     g_pCards = cards;
     g_pSlots = slots;
     g_pWorkSlots = work;
@@ -100,9 +48,9 @@ int GrowCardTables(int nMaxCards)
  * visible any more, so both counts become 0 (the card text block is FreeCardData's). */
 void FreeCardTables(void)
 {
-    FreePages(g_pCards);
-    FreePages(g_pSlots);
-    FreePages(g_pWorkSlots);
+    FreePageArray(g_pCards);
+    FreePageArray(g_pSlots);
+    FreePageArray(g_pWorkSlots);
     g_pCards = nullptr;
     g_pSlots = nullptr;
     g_pWorkSlots = nullptr;

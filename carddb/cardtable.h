@@ -69,7 +69,7 @@ struct CardSlot {
 extern CardEntry *g_pCards;     /* g_nMaxCards entries */
 extern int g_nMaxCards;
 extern int g_nCardLimit;        /* CARD_LIMIT; tests lower it to reach it */
-/* Counts every allocation of the table (a load, AllocCardTables, GrowCardTables), so a view
+/* Counts every allocation of the table (a load, AllocCardTables), so a view
  * that keeps what it read of the cards can tell that they are no longer the same. */
 extern unsigned g_nCardTableGeneration;
 extern int g_nCards;            /* cards loaded, in card data file order */
@@ -97,10 +97,6 @@ void DecodeWholeCodeIcons(CardEntry *e);
  * previous ones, and sets g_nMaxCards.  Returns 0 when memory is short (nothing is left
  * allocated then).  Frees nothing of g_pCardText. */
 int AllocCardTables(int nMaxCards);
-/* Gives the table and both slot arrays room for nMaxCards cards, keeping their contents (the
- * new entries are zero).  Returns 0 when memory is short; the arrays are then as they
- * were. */
-int GrowCardTables(int nMaxCards);
 /* Releases the table and both slot arrays and sets g_nCards and g_nVisible to 0 (the
  * card text block is FreeCardData's). */
 void FreeCardTables(void);

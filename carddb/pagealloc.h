@@ -11,20 +11,34 @@
 #include <vector>
 #include "win32.h"
 
+/* A zero-filled block of n elements of cb bytes (one element for n = 0); NULL when memory is
+ * short or n * cb does not fit. */
+inline void *AllocPageArray(size_t n, size_t cb)
+{
+    if (n == 0)
+        n = 1;
+    return n <= SIZE_MAX / cb ? VirtualAlloc(NULL, n * cb, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE) : NULL;
+}
+
+/* Gives a block of AllocPageArray back; NULL is nothing. */
+inline void FreePageArray(void *p)
+{
+    if (p)
+        VirtualFree(p, 0, MEM_RELEASE);
+}
+
 template <class T> struct PageAllocator {
     using value_type = T;
     PageAllocator() = default;
     template <class U> PageAllocator(const PageAllocator<U> &) {}
     T *allocate(size_t n)
     {
-        void *p = n <= SIZE_MAX / sizeof(T)
-                      ? VirtualAlloc(NULL, n ? n * sizeof(T) : 1, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)
-                      : NULL;
+        void *p = AllocPageArray(n, sizeof(T));
         if (!p)
             throw std::bad_alloc();
         return static_cast<T *>(p);
     }
-    void deallocate(T *p, size_t) { VirtualFree(p, 0, MEM_RELEASE); }
+    void deallocate(T *p, size_t) { FreePageArray(p); }
     template <class U> bool operator==(const PageAllocator<U> &) const { return true; }
     template <class U> bool operator!=(const PageAllocator<U> &) const { return false; }
 };
@@ -37,16 +51,8 @@ template <class T> using PageVector = std::vector<T, PageAllocator<T>>;
  * NULL when memory is short. */
 template <class T> class PageArray {
 public:
-    explicit PageArray(size_t n)
-        : m_p(n && n <= SIZE_MAX / sizeof(T) ? VirtualAlloc(NULL, n * sizeof(T), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)
-                                             : NULL)
-    {
-    }
-    ~PageArray()
-    {
-        if (m_p)
-            VirtualFree(m_p, 0, MEM_RELEASE);
-    }
+    explicit PageArray(size_t n) : m_p(AllocPageArray(n, sizeof(T))) {}
+    ~PageArray() { FreePageArray(m_p); }
     PageArray(const PageArray &) = delete;
     PageArray &operator=(const PageArray &) = delete;
     T *data(void) const { return static_cast<T *>(m_p); }

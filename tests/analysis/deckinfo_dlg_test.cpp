@@ -2,6 +2,7 @@
  * the refresh (title, caption strip, rows, no cards, Find Results and Deck Notes left as
  * they are, top row kept), picking a row, the layout, the font and closing. */
 #include "deck_fixture.h"
+#include "support/list_rows.h"
 
 #include <cstring>
 
@@ -73,18 +74,7 @@ protected:
         g_hDeckInfo = hDlg;
     }
     HWND List() const { return GetDlgItem(hDlg, IDC_DECKINFO_LIST); }
-    Rows ListRows() const
-    {
-        Rows rows;
-        int n = (int)SendMessageA(List(), LB_GETCOUNT, 0, 0);
-        for (int i = 0; i < n; i++) {
-            std::string s((size_t)SendMessageA(List(), LB_GETTEXTLEN, (WPARAM)i, 0) + 1, '\0');
-            SendMessageA(List(), LB_GETTEXT, (WPARAM)i, (LPARAM)&s[0]);
-            s.resize(strlen(s.c_str()));
-            rows.push_back(s);
-        }
-        return rows;
-    }
+    Rows ListRows() const { return ListBoxRows(List()); }
     std::string Caption() const
     {
         char sz[256] = "";

@@ -4,6 +4,7 @@
  * missing from the set list, negative quantities and long names), without being filled
  * anew; anything else that changes the rows makes the view build them anew. */
 #include "deck_fixture.h"
+#include "support/list_rows.h"
 
 #include <cstring>
 #include <functional>
@@ -48,18 +49,7 @@ protected:
         g_hDeckInfo = hDlg;
     }
     HWND List() const { return GetDlgItem(hDlg, IDC_DECKINFO_LIST); }
-    Rows ListRows() const
-    {
-        Rows rows;
-        int n = (int)SendMessageA(List(), LB_GETCOUNT, 0, 0);
-        for (int i = 0; i < n; i++) {
-            std::string s((size_t)SendMessageA(List(), LB_GETTEXTLEN, (WPARAM)i, 0) + 1, '\0');
-            SendMessageA(List(), LB_GETTEXT, (WPARAM)i, (LPARAM)&s[0]);
-            s.resize(strlen(s.c_str()));
-            rows.push_back(s);
-        }
-        return rows;
-    }
+    Rows ListRows() const { return ListBoxRows(List()); }
     /* The mark a build leaves on the list's first row: the same mark after a refresh means
      * that the rows were changed in place. */
     LPARAM Mark() const { return SendMessageA(List(), LB_GETITEMDATA, 0, 0); }

@@ -13,23 +13,12 @@
 #include "resource.h"
 #include "shell/globals.h"
 #include "shell/datafolder.h"
+#include "support/list_rows.h"
 #include "shell/startup.h"
 #include "support/temp_folder.h"
 #include "testing.h"
 
 namespace {
-
-std::vector<std::string> ListRows(HWND hList)
-{
-    std::vector<std::string> rows;
-    int n = (int)SendMessageA(hList, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++) {
-        std::string s((size_t)SendMessageA(hList, LB_GETTEXTLEN, (WPARAM)i, 0) + 1, '\0');
-        s.resize((size_t)SendMessageA(hList, LB_GETTEXT, (WPARAM)i, (LPARAM)&s[0]));
-        rows.push_back(s);
-    }
-    return rows;
-}
 
 /* Deck quantity of the slot holding card iCard. */
 int DeckQtyOfCard(int iCard)
@@ -95,14 +84,14 @@ TEST(DeckFilesEndToEnd, SaveNewOpenAndCloseOnTheShippedData)
     EXPECT_EQ(DeckQtyOfCard(iFirst), 0);
     EXPECT_EQ(DeckQtyOfCard(iSecond), 0);
     HWND hList = GetDlgItem(g_hDeckInfo, IDC_DECKINFO_LIST);
-    EXPECT_EQ(ListRows(hList).size(), 1u);   /* the header row alone */
+    EXPECT_EQ(ListBoxRows(hList).size(), 1u);   /* the header row alone */
 
     QvScriptFileDialogAnswers({dir.file("e2e.deck")});
     SendMessageA(hwnd, WM_COMMAND, IDM_FILE_OPEN, 0);
     EXPECT_TRUE(QvMessageBoxLog().empty());
     EXPECT_EQ(DeckQtyOfCard(iFirst), 3);
     EXPECT_EQ(DeckQtyOfCard(iSecond), 1);
-    std::vector<std::string> rows = ListRows(hList);
+    std::vector<std::string> rows = ListBoxRows(hList);
     const std::string tabs(11, '\t');
     EXPECT_EQ(rows, (std::vector<std::string>{
                         "number\tcard",
