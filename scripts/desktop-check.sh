@@ -6,8 +6,8 @@
 # sent to the clipboard that another program reads with its letters right, and message
 # boxes owned by their window.
 #   scripts/desktop-check.sh <program> [data folder to copy]
-# Needs Xvfb, openbox, xdotool, wmctrl, xprop, xwininfo, xmessage and xclip (scripts/deps.sh
-# installs them).
+# Needs Xvfb, openbox, xdotool, wmctrl, xprop, xwininfo, xmessage, xmodmap and xclip
+# (scripts/deps.sh installs them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 prog="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -129,6 +129,11 @@ ok "a modal dialog closed by a click returns control at once"
 #    another program reads it: a search for a word with a letter beyond ASCII titles the
 #    report, which xclip must read back in UTF-8, with LF line ends
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+# xdotool types a letter missing from the keymap by binding it to a spare key for the one
+# key press and unbinding it straight after; the program may read the keymap only once it
+# is unbound and take the press for nothing. The letter goes on a spare key for good first.
+xmodmap -e 'keycode any = eacute Eacute'
+sleep 0.5
 xdotool key ctrl+f
 wait_window 'Find Criteria' >/dev/null || fail "Find Criteria did not open on Ctrl+F"
 LC_ALL=C.UTF-8 xdotool type --delay 30 'café'
