@@ -130,14 +130,14 @@ struct SetGroup {
     long nCards;       /* sum of the deck quantities of the set's visible cards */
     int nNeed;         /* its visible cards with quantity 0 */
     int nVisible;      /* its visible cards */
-    int iFirst;        /* where its cards begin in pBySet */
+    int iFirst;        /* where its cards begin in piCard and pnQty */
 };
 struct SetStats {
     SetGroup sets[SET_LIST_ROWS];
     float flEstimated, flNeeded;
-    const int *piCard;        /* by list index: the slot's card */
-    const int *pnQty;         /* by list index: its deck quantity */
-    const int *pBySet;        /* list indices grouped by set, each group in list order */
+    const int *piCard;        /* the visible slots' cards grouped by set, each group in list
+                                 order */
+    const int *pnQty;         /* their deck quantities, in the same order */
 };
 /* Returns 0 (and counts nothing) when memory is short. */
 int GetSetStats(SetStats *p);

@@ -2,9 +2,9 @@
  * needed, the estimated value of the deck and the value of the needed cards, then per set
  * the list of its needed cards.
  *
- * The view keeps what it read of the visible list (each slot's card, quantity and value,
- * the slots grouped by set letter, the counts per set) and what it left in the Deck
- * Information list.  When nothing but quantities changed since, UpdateSetStatistics brings
+ * The view keeps what it read of the visible list (each slot's set letter by list index;
+ * each slot's card and quantity grouped by set letter, every group in list order; the counts
+ * per set: 9 bytes a visible card) and what it left in the Deck Information list.  When nothing but quantities changed since, UpdateSetStatistics brings
  * the list up to date in the rows those changes touch: at a million visible cards a
  * quantity key then costs milliseconds instead of the second a list of every needed card
  * takes to make anew.  Anything else (another order or filter, a value, the set list, a new
@@ -24,12 +24,11 @@
 static bool s_fRead = false;          /* the arrays below describe the last build */
 static int s_nRead = 0;               /* g_nVisible then */
 static int s_nAlloc = 0;
-static int *s_aiCard = nullptr;       /* by list index: the slot's card */
-static int *s_anQty = nullptr;        /* by list index: its deck quantity */
-static float *s_aflValue = nullptr;   /* by list index: its card's value */
-static int *s_aiBySet = nullptr;      /* list indices grouped by set letter, each group in
-                                         list order */
-static int s_aStart[257];             /* group of letter c: s_aiBySet[s_aStart[c] ... s_aStart[c + 1]) */
+static unsigned char *s_aSetOf = nullptr; /* by list index: the set letter of its card */
+static int *s_aiCard = nullptr;       /* by group place: the slot's card */
+static int *s_anQty = nullptr;        /* by group place: its deck quantity */
+static int s_aStart[257];             /* group of letter c: places s_aStart[c] ... s_aStart[c + 1] - 1,
+                                         the slots of that letter in list order */
 static long long s_aCards[256];       /* by set letter: the sum of the deck quantities */
 static int s_aNeed[256];              /* by set letter: the slots without a quantity */
 static SetListRow s_aSetList[SET_LIST_ROWS];
@@ -58,37 +57,32 @@ void ForgetSetStatistics(void)
 {
     s_hList = NULL;
     s_fRead = false;
+    FreePageArray(s_aSetOf);
     FreePageArray(s_aiCard);
     FreePageArray(s_anQty);
-    FreePageArray(s_aflValue);
-    FreePageArray(s_aiBySet);
-    s_aiCard = s_anQty = s_aiBySet = nullptr;
-    s_aflValue = nullptr;
+    s_aSetOf = nullptr;
+    s_aiCard = s_anQty = nullptr;
     s_nAlloc = 0;
 }
 
-/* Reads every visible slot once, in list order with the next cards fetched ahead: its card,
- * quantity, value and set letter; groups the slots by set letter and counts each set's
- * quantities and needed cards.  Returns 0 when memory is short (nothing is kept then). */
+/* Reads every visible slot's set letter in list order, with the next cards fetched ahead,
+ * counting each set's quantities and needed cards; then puts each slot's card and quantity
+ * at its place in its set's group.  Returns 0 when memory is short (nothing is kept then). */
 static int ReadVisibleList(void)
 {
     const int n = g_nVisible;
     s_fRead = false;
     if (n > s_nAlloc) {
         ForgetSetStatistics();
+        s_aSetOf = (unsigned char *)AllocPageArray((size_t)n, 1);
         s_aiCard = (int *)AllocPageArray((size_t)n, sizeof(int));
         s_anQty = (int *)AllocPageArray((size_t)n, sizeof(int));
-        s_aflValue = (float *)AllocPageArray((size_t)n, sizeof(float));
-        s_aiBySet = (int *)AllocPageArray((size_t)n, sizeof(int));
-        if (!s_aiCard || !s_anQty || !s_aflValue || !s_aiBySet) {
+        if (!s_aSetOf || !s_aiCard || !s_anQty) {
             ForgetSetStatistics();
             return 0;
         }
         s_nAlloc = n;
     }
-    unsigned char *aSet = (unsigned char *)AllocPageArray((size_t)n, 1);
-    if (!aSet)
-        return 0;
     memset(s_aCards, 0, sizeof s_aCards);
     memset(s_aNeed, 0, sizeof s_aNeed);
     int count[257] = {0};
@@ -98,12 +92,8 @@ static int ReadVisibleList(void)
         if (i + PREFETCH_AHEAD / 2 < n)
             PREFETCH(g_pCards[g_pSlots[i + PREFETCH_AHEAD / 2].iCard].pszCode + CODE_SET);
         const CardSlot *slot = &g_pSlots[i];
-        const CardEntry *card = &g_pCards[slot->iCard];
-        unsigned char c = (unsigned char)card->pszCode[CODE_SET];
-        s_aiCard[i] = slot->iCard;
-        s_anQty[i] = slot->nDeckQty;
-        s_aflValue[i] = card->flValue;
-        aSet[i] = c;
+        const unsigned char c = SetLetterOf(slot->iCard);
+        s_aSetOf[i] = c;
         count[c + 1]++;
         s_aCards[c] += slot->nDeckQty;
         s_aNeed[c] += slot->nDeckQty == 0;
@@ -113,9 +103,11 @@ static int ReadVisibleList(void)
         s_aStart[c + 1] = s_aStart[c] + count[c + 1];
     int fill[256];
     memcpy(fill, s_aStart, sizeof fill);
-    for (int i = 0; i < n; i++)
-        s_aiBySet[fill[aSet[i]]++] = i;
-    FreePageArray(aSet);
+    for (int i = 0; i < n; i++) {
+        const int k = fill[s_aSetOf[i]]++;
+        s_aiCard[k] = g_pSlots[i].iCard;
+        s_anQty[k] = g_pSlots[i].nDeckQty;
+    }
 
     s_nRead = n;
     memcpy(s_aSetList, g_aSetList, sizeof s_aSetList);
@@ -127,7 +119,8 @@ static int ReadVisibleList(void)
 
 /* The value of the deck (each card's value times its quantity) and of the needed cards,
  * summed set by set in set-list order and within a set in list order, in single
- * precision. */
+ * precision.  The values are read from the cards, fetched ahead: keeping a copy would cost
+ * the view 4 bytes a visible card for the time it is shown. */
 static void SumValues(float *pEstimated, float *pNeeded)
 {
     float estimated = 0.0f, needed = 0.0f;
@@ -135,13 +128,16 @@ static void SumValues(float *pEstimated, float *pNeeded)
         unsigned char c = (unsigned char)g_aSetList[r][0];
         if (c == 0)
             continue;
-        for (int k = s_aStart[c]; k < s_aStart[c + 1]; k++) {
-            int i = s_aiBySet[k];
-            int qty = s_anQty[i];
+        const int end = s_aStart[c + 1];
+        for (int k = s_aStart[c]; k < end; k++) {
+            if (k + PREFETCH_AHEAD < end)
+                PREFETCH(&g_pCards[s_aiCard[k + PREFETCH_AHEAD]].flValue);
+            const int qty = s_anQty[k];
+            const float value = g_pCards[s_aiCard[k]].flValue;
             if (qty == 0)
-                needed += s_aflValue[i];
+                needed += value;
             else
-                estimated += qty * s_aflValue[i];
+                estimated += qty * value;
         }
     }
     *pEstimated = estimated;
@@ -188,12 +184,11 @@ void BuildSetStatistics(void)
         const int end = s_aStart[c + 1];
         for (int k = s_aStart[c]; k < end; k++) {
             if (k + PREFETCH_AHEAD < end)
-                PREFETCH(&g_pCards[s_aiCard[s_aiBySet[k + PREFETCH_AHEAD]]]);
+                PREFETCH(&g_pCards[s_aiCard[k + PREFETCH_AHEAD]]);
             if (k + PREFETCH_AHEAD / 2 < end)
-                PREFETCH(g_pCards[s_aiCard[s_aiBySet[k + PREFETCH_AHEAD / 2]]].pszName);
-            int i = s_aiBySet[k];
-            if (s_anQty[i] == 0)
-                AddCardRefRow("", g_pCards[s_aiCard[i]].pszName, s_aiCard[i]);
+                PREFETCH(g_pCards[s_aiCard[k + PREFETCH_AHEAD / 2]].pszName);
+            if (s_anQty[k] == 0)
+                AddCardRefRow("", g_pCards[s_aiCard[k]].pszName, s_aiCard[k]);
         }
         if (s_aNeed[c] == 0)
             AddStatsRow("(none)");
@@ -230,36 +225,19 @@ static int NeededRowsStart(int r)
     return row + 2;
 }
 
-/* Whether list index i is in the group of its card's set letter as the card reads now
- * (the groups hold ascending list indices). */
-static bool InItsSetGroup(int i)
+/* Brings the rows of the slot at place k of set c's group, whose quantity is now qty, into
+ * the list and the counts: when the card joins or leaves its set's needed cards, its row
+ * goes in or out of every block of its set (and "(none)" out or in). */
+static void ApplyQtyChange(HWND hList, unsigned char c, int k, int qty)
 {
-    const unsigned char c = SetLetterOf(s_aiCard[i]);
-    int lo = s_aStart[c], hi = s_aStart[c + 1];
-    while (lo < hi) {
-        int mid = lo + (hi - lo) / 2;
-        if (s_aiBySet[mid] < i)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo < s_aStart[c + 1] && s_aiBySet[lo] == i;
-}
-
-/* Brings the rows of list index i, whose quantity is now qty, into the list and the counts:
- * when the card joins or leaves its set's needed cards, its row goes in or out of every
- * block of its set (and "(none)" out or in). */
-static void ApplyQtyChange(HWND hList, int i, int qty)
-{
-    const int old = s_anQty[i];
-    const int iCard = s_aiCard[i];
-    const unsigned char c = SetLetterOf(iCard);
+    const int old = s_anQty[k];
+    const int iCard = s_aiCard[k];
     s_aCards[c] += (long long)qty - old;
     if ((old == 0) != (qty == 0)) {
         /* the card's place among its set's needed cards */
         int pos = 0;
-        for (int k = s_aStart[c]; s_aiBySet[k] != i; k++)
-            pos += s_anQty[s_aiBySet[k]] == 0;
+        for (int j = s_aStart[c]; j < k; j++)
+            pos += s_anQty[j] == 0;
         char buf[256];
         const char *name = g_pCards[iCard].pszName ? g_pCards[iCard].pszName : "";
         size_t cb = FormatCardRef(NULL, 0, name, iCard);
@@ -287,7 +265,7 @@ static void ApplyQtyChange(HWND hList, int i, int qty)
             free(row);
         s_aNeed[c] = needOld + (qty == 0 ? 1 : -1);
     }
-    s_anQty[i] = qty;
+    s_anQty[k] = qty;
 }
 
 /* Makes the summary at the top of the list what the counts give now: the rows between the
@@ -311,8 +289,6 @@ static void UpdateSummaryRows(HWND hList)
     s_nTop = n;
 }
 
-/* Whether what the view read is the visible list as it is now: the same table, values,
- * set list, and slot by slot the same cards and quantities. */
 /* Whether what the view read is of the same table, values, set list and visible length. */
 static bool ReadIsOfTheseTables(void)
 {
@@ -320,14 +296,20 @@ static bool ReadIsOfTheseTables(void)
            s_nValueGen == g_nValueGeneration && memcmp(s_aSetList, g_aSetList, sizeof s_aSetList) == 0;
 }
 
+/* Whether what the view read is the visible list as it is now: the same tables and, slot by
+ * slot, the same cards and quantities. */
 static bool ReadIsCurrent(void)
 {
     const int n = g_nVisible;
     if (!ReadIsOfTheseTables())
         return false;
-    for (int i = 0; i < n; i++)
-        if (g_pSlots[i].iCard != s_aiCard[i] || g_pSlots[i].nDeckQty != s_anQty[i])
+    int fill[256];
+    memcpy(fill, s_aStart, sizeof fill);
+    for (int i = 0; i < n; i++) {
+        const int k = fill[s_aSetOf[i]]++;
+        if (g_pSlots[i].iCard != s_aiCard[k] || g_pSlots[i].nDeckQty != s_anQty[k])
             return false;
+    }
     return true;
 }
 
@@ -348,7 +330,6 @@ int GetSetStats(SetStats *p)
     SumValues(&p->flEstimated, &p->flNeeded);
     p->piCard = s_aiCard;
     p->pnQty = s_anQty;
-    p->pBySet = s_aiBySet;
     return 1;
 }
 
@@ -363,22 +344,31 @@ int UpdateSetStatistics(HWND hList)
     const int n = g_nVisible;
     if (SendMessageA(hList, LB_GETCOUNT, 0, 0) != s_nListRows || SendMessageA(hList, LB_GETITEMDATA, 0, 0) != s_stamp)
         return 0;
-    int aChanged[MAX_QTY_CHANGES];
+    int aChanged[MAX_QTY_CHANGES];    /* group places, in list order */
+    int aQty[MAX_QTY_CHANGES];
+    unsigned char aSet[MAX_QTY_CHANGES];
     int nChanged = 0;
+    int fill[256];
+    memcpy(fill, s_aStart, sizeof fill);
     for (int i = 0; i < n; i++) {
         const CardSlot *slot = &g_pSlots[i];
-        if (slot->iCard != s_aiCard[i])
+        const unsigned char c = s_aSetOf[i];
+        const int k = fill[c]++;
+        if (slot->iCard != s_aiCard[k])
             return 0;
-        if (slot->nDeckQty != s_anQty[i]) {
-            if (nChanged == MAX_QTY_CHANGES || !InItsSetGroup(i))
+        if (slot->nDeckQty != s_anQty[k]) {
+            /* a card whose set letter reads otherwise now belongs to another group */
+            if (nChanged == MAX_QTY_CHANGES || SetLetterOf(slot->iCard) != c)
                 return 0;
-            aChanged[nChanged++] = i;
+            aSet[nChanged] = c;
+            aQty[nChanged] = slot->nDeckQty;
+            aChanged[nChanged++] = k;
         }
     }
     LRESULT iTop = SendMessageA(hList, LB_GETTOPINDEX, 0, 0);
     SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
     for (int k = 0; k < nChanged; k++)
-        ApplyQtyChange(hList, aChanged[k], g_pSlots[aChanged[k]].nDeckQty);
+        ApplyQtyChange(hList, aSet[k], aChanged[k], aQty[k]);
     UpdateSummaryRows(hList);
     s_nListRows = (int)SendMessageA(hList, LB_GETCOUNT, 0, 0);
     SendMessageA(hList, LB_SETCURSEL, (WPARAM)-1, 0);

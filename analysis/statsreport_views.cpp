@@ -65,10 +65,9 @@ static void ReportSetStatistics(void)
         if (g->nVisible == 0)
             continue;
         AddStatsRowF("\n%s cards needed:\n", g_aSetList[r] + 1);
-        const int *by = s.pBySet + g->iFirst;
-        for (int k = 0; k < g->nVisible; k++) {
-            if (s.pnQty[by[k]] == 0)
-                AddStatsRowF("%s\n", g_pCards[s.piCard[by[k]]].pszName);
+        for (int k = g->iFirst; k < g->iFirst + g->nVisible; k++) {
+            if (s.pnQty[k] == 0)
+                AddStatsRowF("%s\n", g_pCards[s.piCard[k]].pszName);
         }
         if (g->nNeed == 0)
             AddStatsRow("(none)\n");
