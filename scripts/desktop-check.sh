@@ -20,7 +20,8 @@ fail() {
   echo "windows on the display:" >&2
   xdotool search --name '.' 2>/dev/null | while read -r w; do
     n="$(xdotool getwindowname "$w" 2>/dev/null || true)"
-    [ -n "$n" ] && echo "  $(printf 0x%x "$w") $n ($(xwininfo -id "$w" 2>/dev/null | sed -n 's/.*Map State: //p'))" >&2
+    [ -n "$n" ] && echo "  $(printf 0x%x "$w") $n ($(xwininfo -id "$w" 2>/dev/null | sed -n 's/.*Map State: //p'),\
+ $(xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | sed 's/.*= //'), owner $(transient_for "$w"))" >&2
   done
   echo "program output:" >&2; cat "$work/program.log" >&2 2>/dev/null || true
   if [ -n "${QV_DESKTOP_DEBUG:-}" ]; then
@@ -57,6 +58,20 @@ stack_pos() {
   local i=0; for w in $list; do [ "$((w))" = "$1" ] && { echo $i; return; }; i=$((i + 1)); done; echo -1
 }
 viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+program_windows() { xdotool search --onlyvisible --class quorvalin 2>/dev/null | sort; }
+# sends the keys $2... (to window $1 by name, to the focused window when $1 is empty) and
+# waits up to 5 s for a window of the program to come on screen: the menu they open.  The
+# next key goes to that menu, not past it to the window below while it is still opening.
+press_for_menu() {
+  local target="$1"; shift
+  local before; before="$(program_windows)"
+  if [ -n "$target" ]; then xdotool key --window "$target" "$@"; else xdotool key "$@"; fi
+  for _ in $(seq 50); do
+    [ -n "$(comm -13 <(echo "$before") <(program_windows))" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 main="$(wait_window 'Quorvalin 3.5 - \(untitled\)' 600)" || fail "the main window did not appear"
 info="$(wait_window 'Card Information')" || fail "the Card Information window did not appear"
@@ -109,8 +124,7 @@ ok "side windows are minimized and restored with the main window"
 # 5. a modal dialog: transient, above its owner when the owner is clicked, and closed by a
 #    mouse click on Cancel it gives control back at once (F4 works with no other input)
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-xdotool key --window "$main" alt+t
-sleep 0.3
+press_for_menu "$main" alt+t || fail "Alt+T did not open the Tools menu"
 xdotool key o
 dlg="$(wait_window 'Change Sort Order')" || fail "Change Type Order did not open"
 [ "$(transient_for "$dlg")" = "$(hex "$main")" ] || fail "the dialog is not transient for the main window"
@@ -142,9 +156,9 @@ wait_gone 'Find Criteria' || fail "Find Criteria did not close on Enter"
 wait_window 'Find Results: café' >/dev/null || fail "the search did not title the Deck Information window"
 # alt+s opens Statistics; Down goes to its first item, Send Stats to, Right into it; c is
 # Clipboard
-xdotool key alt+s; sleep 0.3
+press_for_menu "" alt+s || fail "Alt+S did not open the Statistics menu"
 xdotool key Down; sleep 0.3
-xdotool key Right; sleep 0.3
+press_for_menu "" Right || fail "Right did not open Send Stats to"
 xdotool key c
 expect_report=$'Find Results: café (0 matches)\nsearch scope: [lore] [game text] [dark] [light] '
 report=""
@@ -157,8 +171,7 @@ done
 ok "Send Stats to Clipboard: another program reads the report, letters beyond ASCII right"
 
 # 7. a message box is owned by the main window
-xdotool key --window "$main" alt+t
-sleep 0.3
+press_for_menu "$main" alt+t || fail "Alt+T did not open the Tools menu"
 xdotool key u
 box="$(wait_window 'Quorvalin 3.5')" || fail "the Update Data Files message did not appear"
 [ "$(transient_for "$box")" = "$(hex "$main")" ] || fail "the message box is not transient for the main window"
@@ -167,8 +180,7 @@ wait_gone 'Quorvalin 3.5' || fail "the message box did not close"
 ok "message boxes are transient for their owner"
 
 # 8. File > Exit ends the program normally
-xdotool key --window "$main" alt+f
-sleep 0.3
+press_for_menu "$main" alt+f || fail "Alt+F did not open the File menu"
 xdotool key x
 for _ in $(seq 50); do alive || break; sleep 0.1; done
 alive && fail "File > Exit did not end the program"
