@@ -67,7 +67,8 @@ press_for_menu() {
   local before; before="$(program_windows)"
   if [ -n "$target" ]; then xdotool key --window "$target" "$@"; else xdotool key "$@"; fi
   for _ in $(seq 50); do
-    [ -n "$(comm -13 <(echo "$before") <(program_windows))" ] && return 0
+    # a moment more for the menu to take the keyboard once it is mapped
+    [ -n "$(comm -13 <(echo "$before") <(program_windows))" ] && { sleep 0.2; return 0; }
     sleep 0.1
   done
   return 1
