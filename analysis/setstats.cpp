@@ -3,11 +3,11 @@
  * the list of its needed cards.
  *
  * The view keeps what it read of the visible list (each slot's set letter by list index;
- * each slot's card and quantity grouped by set letter, every group in list order; the counts
- * per set: 9 bytes a visible card) and what it left in the Deck Information list.  When nothing but quantities changed since, UpdateSetStatistics brings
- * the list up to date in the rows those changes touch: at a million visible cards a
- * quantity key then costs milliseconds instead of the second a list of every needed card
- * takes to make anew.  Anything else (another order or filter, a value, the set list, a new
+ * each slot's card and quantity grouped by set letter, every group in list order; the
+ * counts per set: 9 bytes a visible card) and what it left in the Deck Information list.
+ * When nothing but quantities changed since, UpdateSetStatistics brings the list up to date
+ * in the rows those changes touch: at a million visible cards a quantity key then costs
+ * milliseconds instead of the second a list of every needed card takes to make anew.  Anything else (another order or filter, a value, the set list, a new
  * load, a list filled by someone else) makes the view build its rows anew. */
 #include <cstdint>
 #include <cstdio>
@@ -46,6 +46,14 @@ static char s_aszTop[TOP_ROWS_MAX][TOP_ROW_CHARS];
 
 /* Most quantity changes brought into the list one by one; beyond, the rows are made anew. */
 #define MAX_QTY_CHANGES 64
+
+/* A visible slot whose quantity is no longer the one read: its set letter c, its place k
+ * in that set's group and its quantity now. */
+struct QtyChange {
+    unsigned char c;
+    int k;
+    int qty;
+};
 
 static unsigned char SetLetterOf(int iCard)
 {
@@ -225,11 +233,13 @@ static int NeededRowsStart(int r)
     return row + 2;
 }
 
-/* Brings the rows of the slot at place k of set c's group, whose quantity is now qty, into
- * the list and the counts: when the card joins or leaves its set's needed cards, its row
+/* Brings the rows of a changed slot (at place k of set c's group, its quantity now qty)
+ * into the list and the counts: when the card joins or leaves its set's needed cards, its row
  * goes in or out of every block of its set (and "(none)" out or in). */
-static void ApplyQtyChange(HWND hList, unsigned char c, int k, int qty)
+static void ApplyQtyChange(HWND hList, const QtyChange &change)
 {
+    const unsigned char c = change.c;
+    const int k = change.k, qty = change.qty;
     const int old = s_anQty[k];
     const int iCard = s_aiCard[k];
     s_aCards[c] += (long long)qty - old;
@@ -296,21 +306,37 @@ static bool ReadIsOfTheseTables(void)
            s_nValueGen == g_nValueGeneration && memcmp(s_aSetList, g_aSetList, sizeof s_aSetList) == 0;
 }
 
+/* Compares the visible slots, of the tables read (ReadIsOfTheseTables), with what was read,
+ * walking the list and each slot's group together.  Returns the number of slots whose
+ * quantity changed, their changes in a (in list order); -1 when more than nMax did, or
+ * when a slot holds another card or one whose set letter reads otherwise now (it would
+ * belong to another group). */
+static int FindQtyChanges(QtyChange *a, int nMax)
+{
+    const int n = g_nVisible;
+    int nChanged = 0;
+    int fill[256];
+    memcpy(fill, s_aStart, sizeof fill);
+    for (int i = 0; i < n; i++) {
+        const CardSlot *slot = &g_pSlots[i];
+        const unsigned char c = s_aSetOf[i];
+        const int k = fill[c]++;
+        if (slot->iCard != s_aiCard[k])
+            return -1;
+        if (slot->nDeckQty != s_anQty[k]) {
+            if (nChanged == nMax || SetLetterOf(slot->iCard) != c)
+                return -1;
+            a[nChanged++] = QtyChange{c, k, slot->nDeckQty};
+        }
+    }
+    return nChanged;
+}
+
 /* Whether what the view read is the visible list as it is now: the same tables and, slot by
  * slot, the same cards and quantities. */
 static bool ReadIsCurrent(void)
 {
-    const int n = g_nVisible;
-    if (!ReadIsOfTheseTables())
-        return false;
-    int fill[256];
-    memcpy(fill, s_aStart, sizeof fill);
-    for (int i = 0; i < n; i++) {
-        const int k = fill[s_aSetOf[i]]++;
-        if (g_pSlots[i].iCard != s_aiCard[k] || g_pSlots[i].nDeckQty != s_anQty[k])
-            return false;
-    }
-    return true;
+    return ReadIsOfTheseTables() && FindQtyChanges(nullptr, 0) == 0;
 }
 
 int GetSetStats(SetStats *p)
@@ -341,34 +367,16 @@ int UpdateSetStatistics(HWND hList)
 {
     if (!hList || hList != s_hList || !ReadIsOfTheseTables())
         return 0;
-    const int n = g_nVisible;
     if (SendMessageA(hList, LB_GETCOUNT, 0, 0) != s_nListRows || SendMessageA(hList, LB_GETITEMDATA, 0, 0) != s_stamp)
         return 0;
-    int aChanged[MAX_QTY_CHANGES];    /* group places, in list order */
-    int aQty[MAX_QTY_CHANGES];
-    unsigned char aSet[MAX_QTY_CHANGES];
-    int nChanged = 0;
-    int fill[256];
-    memcpy(fill, s_aStart, sizeof fill);
-    for (int i = 0; i < n; i++) {
-        const CardSlot *slot = &g_pSlots[i];
-        const unsigned char c = s_aSetOf[i];
-        const int k = fill[c]++;
-        if (slot->iCard != s_aiCard[k])
-            return 0;
-        if (slot->nDeckQty != s_anQty[k]) {
-            /* a card whose set letter reads otherwise now belongs to another group */
-            if (nChanged == MAX_QTY_CHANGES || SetLetterOf(slot->iCard) != c)
-                return 0;
-            aSet[nChanged] = c;
-            aQty[nChanged] = slot->nDeckQty;
-            aChanged[nChanged++] = k;
-        }
-    }
+    QtyChange aChanged[MAX_QTY_CHANGES];
+    const int nChanged = FindQtyChanges(aChanged, MAX_QTY_CHANGES);
+    if (nChanged < 0)
+        return 0;
     LRESULT iTop = SendMessageA(hList, LB_GETTOPINDEX, 0, 0);
     SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
     for (int k = 0; k < nChanged; k++)
-        ApplyQtyChange(hList, aSet[k], aChanged[k], aQty[k]);
+        ApplyQtyChange(hList, aChanged[k]);
     UpdateSummaryRows(hList);
     s_nListRows = (int)SendMessageA(hList, LB_GETCOUNT, 0, 0);
     SendMessageA(hList, LB_SETCURSEL, (WPARAM)-1, 0);

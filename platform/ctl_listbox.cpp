@@ -121,15 +121,17 @@ static size_t RoundToPages(size_t cb)
     return cb > SIZE_MAX - kPage ? 0 : (cb + kPage - 1) & ~(kPage - 1);
 }
 
+/* len bytes of pages of their own (len a whole number of pages); NULL when memory is
+ * short or len is 0. */
+static void *MapPages(size_t len)
+{
+    void *p = len ? mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : MAP_FAILED;
+    return p == MAP_FAILED ? nullptr : p;
+}
+
 void *QvLbAllocate(size_t cb)
 {
-    if (cb < MAPPED_BYTES)
-        return malloc(cb ? cb : 1);
-    size_t len = RoundToPages(cb);
-    void *p = len ? mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : MAP_FAILED;
-    if (p == MAP_FAILED)
-        return nullptr;
-    return p;
+    return cb < MAPPED_BYTES ? malloc(cb ? cb : 1) : MapPages(RoundToPages(cb));
 }
 
 void QvLbFree(void *p, size_t cb)
@@ -140,6 +142,11 @@ void QvLbFree(void *p, size_t cb)
         free(p);
     else
         munmap(p, RoundToPages(cb));
+}
+
+bool QvLbPool::Mapped(void) const
+{
+    return cap >= MAPPED_BYTES;
 }
 
 bool QvLbPool::Grow(size_t want, size_t used)
@@ -155,43 +162,35 @@ bool QvLbPool::Grow(size_t want, size_t used)
         return true;
     }
     const size_t len = RoundToPages(want);
-    if (!len)
-        return false;
     void *q;
-    if (mapped)
-        q = mremap(p, cap, len, MREMAP_MAYMOVE);
-    else {
-        q = mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (q != MAP_FAILED) {
-            if (used)
-                memcpy(q, p, used);
-            free(p);
-        }
+    if (Mapped()) {
+        q = len ? mremap(p, cap, len, MREMAP_MAYMOVE) : MAP_FAILED;
+        if (q == MAP_FAILED)
+            return false;
+    } else {
+        q = MapPages(len);
+        if (!q)
+            return false;
+        if (used)
+            memcpy(q, p, used);
+        free(p);
     }
-    if (q == MAP_FAILED)
-        return false;
     p = (char *)q;
     cap = len;
-    mapped = true;
     return true;
 }
 
 void QvLbPool::Release(void)
 {
-    if (mapped)
-        munmap(p, cap);
-    else
-        free(p);
+    QvLbFree(p, cap);
     p = nullptr;
     cap = 0;
-    mapped = false;
 }
 
 void QvLbPool::Swap(QvLbPool &o)
 {
     std::swap(p, o.p);
     std::swap(cap, o.cap);
-    std::swap(mapped, o.mapped);
 }
 
 /* Drops the bytes of deleted rows once they are most of the pool. */
@@ -353,7 +352,7 @@ static void ResetRows(QvListBoxWidget *lw)
     lb.sel.clear();
     /* the memory of a large list goes back (its pool is pages of its own); a small one is
      * kept for the next fill */
-    if (lb.text.mapped) {
+    if (lb.text.Mapped()) {
         lb.text.Release();
         QvLbRows().swap(lb.rows);
     }

@@ -31,7 +31,6 @@ struct QvLbRow {
 struct QvLbPool {
     char *p = nullptr;
     size_t cap = 0;
-    bool mapped = false;           /* p is pages of its own */
     QvLbPool() = default;
     QvLbPool(const QvLbPool &) = delete;
     QvLbPool &operator=(const QvLbPool &) = delete;
@@ -39,6 +38,8 @@ struct QvLbPool {
     /* Room for at least want bytes, the first used of them kept; false when memory is
      * short (the block is then as it was). */
     bool Grow(size_t want, size_t used);
+    /* Whether p is pages of its own (it is from 256 KB on). */
+    bool Mapped(void) const;
     void Release(void);
     void Swap(QvLbPool &o);
 };

@@ -59,7 +59,7 @@ stack_pos() {
 }
 viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 program_windows() { xdotool search --onlyvisible --class quorvalin 2>/dev/null | sort; }
-# sends the keys $2... (to window $1 by name, to the focused window when $1 is empty) and
+# sends the keys $2... (to window $1, to the focused window when $1 is empty) and
 # waits up to 5 s for a window of the program to come on screen: the menu they open.  The
 # next key goes to that menu, not past it to the window below while it is still opening.
 press_for_menu() {
