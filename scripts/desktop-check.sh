@@ -6,6 +6,8 @@
 # sent to the clipboard that another program reads with its letters right, and message
 # boxes owned by their window.
 #   scripts/desktop-check.sh <program> [data folder to copy]
+# With QV_DESKTOP_DEBUG=<path>, a failure also shows whether openbox runs and the program's
+# stacks, and saves the screen as <path>.png where ImageMagick's import is installed.
 # Needs Xvfb, openbox, xdotool, wmctrl, xprop, xwininfo, xmessage, xmodmap and xclip
 # (scripts/deps.sh installs them).
 set -euo pipefail
@@ -26,6 +28,9 @@ fail() {
   echo "program output:" >&2; cat "$work/program.log" >&2 2>/dev/null || true
   if [ -n "${QV_DESKTOP_DEBUG:-}" ]; then
     pgrep -a openbox >&2 || echo "openbox is not running" >&2
+    if command -v import >/dev/null; then
+      import -window root "$QV_DESKTOP_DEBUG.png" && echo "screen: $QV_DESKTOP_DEBUG.png" >&2
+    fi
     gdb -p "$prog_pid" -batch -ex 'thread apply all bt' >&2 2>/dev/null || true
   fi
   exit 1
@@ -37,7 +42,10 @@ start_window_manager
 
 mkdir -p "$work/data"
 cp -p "$data"/* "$work/data/"
-(cd "$work/data" && exec "$prog" --data "$work/data") >"$work/program.log" 2>&1 &
+# the user's folders of its own: a recovery copy left behind by another run of the program
+# on this machine would be offered at the start, and this run leaves nothing there
+(cd "$work/data" && exec env XDG_CONFIG_HOME="$work/user/config" XDG_DATA_HOME="$work/user/data" \
+   XDG_STATE_HOME="$work/user/state" "$prog" --data "$work/data") >"$work/program.log" 2>&1 &
 prog_pid=$!
 pids+=($prog_pid)
 
