@@ -142,7 +142,20 @@ int QvMenuBarHeight(void);
 int QvScrollBarWidth(void);
 
 /* ---- messages ------------------------------------------------------------------------ */
-extern std::deque<MSG> g_qvQueue;
+/* A queued message.  A key message from the keyboard also carries the Shift, Ctrl and Alt
+ * state of its own moment (QV_KEYS_* bits), which GetKeyState reports once the message is
+ * taken from the queue, as Windows does: keys typed ahead while the program is busy each
+ * keep their own modifiers. */
+enum { QV_KEYS_SHIFT = 1, QV_KEYS_CTRL = 2, QV_KEYS_ALT = 4, QV_KEYS_CARRIED = 8 };
+struct QvQueuedMsg : MSG {
+    QvQueuedMsg(const MSG &m, unsigned k = 0) : MSG(m), keys(k) {}
+    unsigned keys;
+};
+extern std::deque<QvQueuedMsg> g_qvQueue;
+/* Takes the key state a message carries as the state GetKeyState reports (the program's
+ * view of the keyboard as of the last message it took); messages that carry none leave it. */
+void QvTakeKeyState(const QvQueuedMsg &m);
+void QvResetKeyState(void);
 extern bool g_qvQuit;
 extern int g_qvQuitCode;
 extern bool g_qvHeadless;

@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include "layer_p.h"
 
-std::deque<MSG> g_qvQueue;
+std::deque<QvQueuedMsg> g_qvQueue;
 bool g_qvQuit = false;
 int g_qvQuitCode = 0;
 bool g_qvHeadless = false;
@@ -54,7 +54,7 @@ LRESULT CallWindowProcA(WNDPROC p, HWND h, UINT msg, WPARAM wp, LPARAM lp)
     return p(h, msg, wp, lp);
 }
 
-static void Enqueue(HWND h, UINT msg, WPARAM wp, LPARAM lp)
+static void Enqueue(HWND h, UINT msg, WPARAM wp, LPARAM lp, unsigned keys = 0)
 {
     MSG m;
     m.hwnd = h;
@@ -65,7 +65,7 @@ static void Enqueue(HWND h, UINT msg, WPARAM wp, LPARAM lp)
     POINT p;
     GetCursorPos(&p);
     m.pt = p;
-    g_qvQueue.push_back(m);
+    g_qvQueue.push_back(QvQueuedMsg(m, keys));
 }
 
 /* PostMessageA: queues the message for the loop; a NULL window makes a thread message.
@@ -117,8 +117,10 @@ static bool TakeMessage(LPMSG out, HWND h, UINT lo, UINT hi, bool remove)
     for (auto it = g_qvQueue.begin(); it != g_qvQueue.end(); ++it) {
         if (Matches(*it, h, lo, hi)) {
             *out = *it;
-            if (remove)
+            if (remove) {
+                QvTakeKeyState(*it);
                 g_qvQueue.erase(it);
+            }
             return true;
         }
     }
@@ -173,7 +175,8 @@ BOOL PeekMessageA(LPMSG m, HWND h, UINT lo, UINT hi, UINT flags)
 /* ---- keys ---------------------------------------------------------------------------- */
 
 std::vector<int> g_qvTestKeys;
-static bool g_down[256];
+static bool g_down[256];     /* as the keyboard's events came from Qt */
+static bool g_taken[256];    /* as of the last key message the program took from the queue */
 
 void QvNoteKey(int vk, bool down)
 {
@@ -181,20 +184,39 @@ void QvNoteKey(int vk, bool down)
         g_down[vk] = down;
 }
 
-bool QvKeyDown(int vk)
+void QvResetKeyState(void)
+{
+    for (int k = 0; k < 256; k++)
+        g_down[k] = g_taken[k] = false;
+}
+
+void QvTakeKeyState(const QvQueuedMsg &m)
+{
+    if (!(m.keys & QV_KEYS_CARRIED))
+        return;
+    g_taken[VK_SHIFT] = (m.keys & QV_KEYS_SHIFT) != 0;
+    g_taken[VK_CONTROL] = (m.keys & QV_KEYS_CTRL) != 0;
+    g_taken[VK_MENU] = (m.keys & QV_KEYS_ALT) != 0;
+    bool down = m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN;
+    if ((down || m.message == WM_KEYUP || m.message == WM_SYSKEYUP) && m.wParam > 0 && m.wParam < 256)
+        g_taken[m.wParam] = down;
+}
+
+static bool HeldForTest(int vk)
 {
     for (int k : g_qvTestKeys)
         if (k == vk)
             return true;
-    if (vk > 0 && vk < 256 && g_down[vk])
-        return true;
     return false;
 }
 
-/* GetKeyState: high bit set while the key is down (as the queue last saw it, or as a test
- * said with QvSetKeysDown). */
+bool QvKeyDown(int vk) { return HeldForTest(vk) || (vk > 0 && vk < 256 && g_taken[vk]); }
+
+/* GetKeyState: high bit set while the key is down as of the last key message the program
+ * took from the queue (or as a test said with QvSetKeysDown); GetAsyncKeyState: as the
+ * keyboard is now, whatever is still queued. */
 SHORT GetKeyState(int vk) { return QvKeyDown(vk) ? (SHORT)0x8000 : 0; }
-SHORT GetAsyncKeyState(int vk) { return GetKeyState(vk); }
+SHORT GetAsyncKeyState(int vk) { return HeldForTest(vk) || (vk > 0 && vk < 256 && g_down[vk]) ? (SHORT)0x8000 : 0; }
 
 Qt::KeyboardModifiers QvCurrentModifiers(void)
 {
@@ -362,7 +384,9 @@ public:
             if (g_typed.size() > 64)
                 g_typed.pop_front();
         }
-        QvPostInput(QvH(target), msg, vk, lp);
+        unsigned keys = QV_KEYS_CARRIED | (g_down[VK_SHIFT] ? QV_KEYS_SHIFT : 0) |
+                        (g_down[VK_CONTROL] ? QV_KEYS_CTRL : 0) | (g_down[VK_MENU] ? QV_KEYS_ALT : 0);
+        Enqueue(QvH(target), msg, vk, lp, keys);
         return true;
     }
 };

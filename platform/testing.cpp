@@ -37,6 +37,7 @@ int QvPumpMessages(void)
             break;
         while (!g_qvQueue.empty()) {
             MSG m = g_qvQueue.front();
+            QvTakeKeyState(g_qvQueue.front());
             g_qvQueue.pop_front();
             QvDispatchLikeLoop(&m);
             n++;
@@ -63,8 +64,7 @@ void QvResetLayer(void)
     g_qvRecording = false;
     g_record.clear();
     g_qvTestKeys.clear();
-    for (int k = 0; k < 256; k++)
-        QvNoteKey(k, false);
+    QvResetKeyState();
     QvSetScreenSize(0, 0);
     QvSetInstalledDataFolder("");
     QvResetFileHooks();
