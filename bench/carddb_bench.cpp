@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 #include "bench_program.h"
+#include "bench_status.h"
 #include "synthgen.h"
 #include "testing.h"
 #include "paths.h"
@@ -114,9 +115,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    int status = RunBenchmarksForStatus();
     benchmark::Shutdown();
     if (!s_dir.empty())
         fs::remove_all(s_dir);
-    return 0;
+    return status;
 }

@@ -13,6 +13,7 @@
 
 #include "analysis/deckinfo.h"
 #include "bench_program.h"
+#include "bench_status.h"
 #include "carddb/cardtable.h"
 #include "paths.h"
 #include "resource.h"
@@ -293,7 +294,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    int status = RunBenchmarksForStatus();
     benchmark::Shutdown();
-    return 0;
+    return status;
 }

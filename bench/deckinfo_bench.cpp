@@ -20,6 +20,7 @@
 #include "analysis/deckinfo.h"
 #include "analysis/deckstats.h"
 #include "bench_program.h"
+#include "bench_status.h"
 #include "carddb/cardtable.h"
 #include "carddb/setlist.h"
 #include "resource.h"
@@ -250,7 +251,7 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     SetUpProgram();
-    benchmark::RunSpecifiedBenchmarks();
+    int status = RunBenchmarksForStatus();
     benchmark::Shutdown();
-    return 0;
+    return status;
 }

@@ -25,6 +25,7 @@
 
 #include "analysis/deckstats.h"
 #include "bench_program.h"
+#include "bench_status.h"
 #include "carddb/cardtable.h"
 #include "resource.h"
 #include "shell/cardlist.h"
@@ -140,11 +141,11 @@ int main(int argc, char **argv)
     SetSpreadDeck(60);
     fprintf(stderr, "setup: %d visible cards, card data file %.1f MB\n", g_nVisible,
             CardDataFileBytes(folder) / 1e6);
-    benchmark::RunSpecifiedBenchmarks();
+    int status = RunBenchmarksForStatus();
     benchmark::Shutdown();
     g_bDeckModified = 0;
     DestroyWindow(s_hwnd);
     QvPumpMessages();
     ShutdownProgram(1);
-    return 0;
+    return status;
 }

@@ -19,6 +19,7 @@
 #include "analysis/deckinfo.h"
 #include "analysis/testdraw.h"
 #include "bench_program.h"
+#include "bench_status.h"
 #include "carddb/cardtable.h"
 #include "carddb/textsearch.h"
 #include "decks/navigation.h"
@@ -155,12 +156,12 @@ int main(int argc, char **argv)
     if (!s_hwndMain)
         return 1;
     fprintf(stderr, "setup: %d visible cards of %d\n", g_nVisible, g_nCards);
-    benchmark::RunSpecifiedBenchmarks();
+    int status = RunBenchmarksForStatus();
     benchmark::Shutdown();
     g_bDeckModified = 0;
     DestroyWindow(s_hwndMain);
     QvPumpMessages();
     ShutdownProgram(1);
     fs::current_path(cwd);
-    return 0;
+    return status;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench_program.h"
+#include "bench_status.h"
 #include "carddb/cardtable.h"
 #include "carddb/setlist.h"
 #include "carddb/vislist.h"
@@ -206,7 +207,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    int status = RunBenchmarksForStatus();
     benchmark::Shutdown();
-    return 0;
+    return status;
 }
