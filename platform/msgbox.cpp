@@ -1,8 +1,11 @@
 /* msgbox.cpp - MessageBoxA: a modal box with the buttons and icon of its type, answering
- * IDOK, IDCANCEL, IDYES, IDNO, ...  Every call is logged for tests; scripted answers are
- * used first; headless with no script the default button answers at once; with no display
- * the box is a line on the standard error. */
+ * IDOK, IDCANCEL, IDYES, IDNO, ...; Ctrl+C copies a shown box as text.  Every call is
+ * logged for tests; scripted answers are used first; headless with no script the default
+ * button answers at once; with no display the box is a line on the standard error. */
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <QPushButton>
@@ -21,6 +24,28 @@ void QvResetMessageBoxes(void)
     g_answers.clear();
     g_log.clear();
 }
+
+/* Ctrl+C on a shown box copies its caption, text and buttons as plain text, as Windows'
+ * message boxes do (so the message can be pasted into a report of the problem). */
+class QvBoxCopy : public QObject {
+public:
+    explicit QvBoxCopy(QMessageBox *box) : box_(box) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || !static_cast<QKeyEvent *>(e)->matches(QKeySequence::Copy))
+            return false;
+        const QString line = QStringLiteral("---------------------------\n");
+        QStringList names;
+        for (QAbstractButton *b : box_->buttons())
+            names << b->text().remove(QLatin1Char('&'));
+        QGuiApplication::clipboard()->setText(line + box_->windowTitle() + "\n" + line + box_->text() + "\n" + line +
+                                              names.join(QStringLiteral("   ")) + "\n" + line);
+        return true;
+    }
+
+private:
+    QMessageBox *box_;
+};
 
 /* The answers of each button of a type, left to right. */
 static std::vector<int> ButtonsOf(UINT type)
@@ -112,6 +137,8 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
         grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
+    QvBoxCopy copy(&box);
+    box.installEventFilter(&copy);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     for (auto &p : buttons)

@@ -4,7 +4,8 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6printsupport6 fonts-liberation2
       libgtest-dev libgmock-dev libbenchmark-dev ccache xvfb xauth
       poppler-utils    # pdfinfo, pdftotext: the print tests read the printed PDF back
-      libx11-dev libxdamage-dev)   # the start-to-window benchmark watches the X server
+      libx11-dev libxdamage-dev    # the start-to-window benchmark watches the X server
+      llvm)   # llvm-symbolizer: the sanitizers' stacks by function name, which tests/lsan.supp matches
 # the check on a real X display with a window manager (scripts/desktop-check.sh)
 if [ "${QV_WITH_DESKTOP:-0}" = 1 ]; then
   pkgs+=(openbox xdotool wmctrl x11-utils x11-xserver-utils xclip)
@@ -12,7 +13,7 @@ fi
 # the check of an install into a scratch prefix (scripts/install-check.sh): the desktop's
 # validators and databases, and a display to start the installed program on
 if [ "${QV_WITH_INSTALL:-0}" = 1 ]; then
-  pkgs+=(desktop-file-utils appstream shared-mime-info xdotool)
+  pkgs+=(desktop-file-utils appstream shared-mime-info xdotool xclip)
 fi
 # the native Windows program and its smoke test under Wine (scripts/windows-check.sh)
 if [ "${QV_WITH_WINDOWS:-0}" = 1 ]; then

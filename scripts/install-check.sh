@@ -3,10 +3,11 @@
 # in its place, the desktop entry and the metainfo accepted by their validators, deck files
 # known to the MIME database, the icon at each size it is installed for, and the installed
 # program itself: its command line, and on a display of its own with a fresh home folder,
-# filling the user's data folder by itself, opening a deck given on the command line and
-# saying so when the deck does not exist, and writing a report with no display.
+# filling the user's data folder by itself, opening a deck given on the command line,
+# naming the deck in its message when the deck does not exist, ending with status 0 when its
+# window is closed, and writing a deck's report, every line as expected, with no display.
 #   scripts/install-check.sh <build dir>
-# Needs desktop-file-validate, appstreamcli, update-mime-database, Xvfb and xdotool
+# Needs desktop-file-validate, appstreamcli, update-mime-database, Xvfb, xdotool and xclip
 # (scripts/deps.sh with QV_WITH_INSTALL=1 installs them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -91,15 +92,41 @@ start_program() {
   prog_pid=$!
   pids+=($prog_pid)
 }
-stop_program() {
-  kill "$prog_pid" 2>/dev/null || true
-  wait "$prog_pid" 2>/dev/null || true
+# presses key $2 on window $1, given the keyboard focus first: Qt hands a key to the window
+# that has the focus, whichever window the event was sent to
+press_on() {
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key --window "$1" "$2" 2>/dev/null || true
+}
+
+# closes the program's main window, the visible window whose whole name is $1, as a user
+# would (Alt+F4), and checks that the program ends, with status 0.  The window is looked up
+# again before each try: it may still be settling on the display.
+close_program() {
+  local st w
+  for _ in $(seq 50); do
+    kill -0 "$prog_pid" 2>/dev/null || break
+    w="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"
+    [ -z "$w" ] || press_on "$w" alt+F4
+    for _ in $(seq 5); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
+  done
+  if kill -0 "$prog_pid" 2>/dev/null; then
+    kill "$prog_pid" 2>/dev/null || true
+    wait "$prog_pid" 2>/dev/null || true
+    cat "$work/program.log" >&2
+    fail "the program did not end when its main window was closed"
+  fi
+  set +e
+  wait "$prog_pid"; st=$?
+  set -e
+  [ "$st" = 0 ] || { cat "$work/program.log" >&2; fail "the program ended with status $st"; }
 }
 
 # a deck on the command line, given relative to the current folder as a user types it
 mkdir -p "$work/decks"
-printf 'GAME=tarvo;CREATORNAME=QUORVALIN;CREATORVERSION=3.21;VERSION=2.000.1;COMBINE=FALSE\r\nENDCARDS\r\nmy notes' \
-  >"$work/decks/my deck.deck"
+printf '%s\r\n' 'GAME=tarvo;CREATORNAME=QUORVALIN;CREATORVERSION=3.21;VERSION=2.000.1;COMBINE=FALSE' \
+  'Nalra Saltfield;l;p;2;0;0' 'B9-64 Surgeon Unit;l;p;1;0;0' ENDCARDS >"$work/decks/my deck.deck"
+printf 'my notes' >>"$work/decks/my deck.deck"
 start_program "$work/home1" "decks/my deck.deck"
 wait_window 'Quorvalin 3.5 - my deck\.deck' 600 >/dev/null \
   || { cat "$work/program.log" >&2; fail "the deck given on the command line was not opened"; }
@@ -108,29 +135,57 @@ for f in "$root"/data/*; do
   [ -f "$userdata/$(basename "$f")" ] || fail "the program did not fill its data folder: $(basename "$f") missing"
 done
 [ -f "$userdata/TARVO Cards.qv" ] || fail "no card data was built in the user's data folder"
-stop_program
-ok "a new user's data folder filled by the program; the deck given on the command line opened"
+close_program 'Quorvalin 3\.5 - my deck\.deck'
+ok "a new user's data folder filled by the program; the deck given on the command line opened; closed with status 0"
 
-# a report of that deck, with no display at all
-out="$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home1" \
-       "$prog" --report summary "decks/my deck.deck" 2>"$work/err")" || fail "--report ended with status $?: $(cat "$work/err")"
-[ "$(head -n1 <<<"$out")" = $'Deck Summary\r' ] || fail "--report summary printed: $out"
+# a report of that deck, with no display at all: the whole of it, as the deck's two cards
+# (destiny 4 twice and 5) make it
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home1" \
+   "$prog" --report summary "decks/my deck.deck" >"$work/report.txt" 2>"$work/err") \
+  || fail "--report ended with status $?: $(cat "$work/err")"
+printf '%s\r\n' 'Deck Summary' 'Cards: 3' '3 light side  0 dark side' 'destiny: 4/4.3/5' \
+  '      type     number    destiny   draw   hand' \
+  '  location          0          0    0.0    ---' \
+  ' character          3    4/4.3/5  100.0    ---' \
+  '  creature          0          0    0.0    ---' \
+  '  starship          0          0    0.0    ---' \
+  '   vehicle          0          0    0.0    ---' \
+  ' interrupt          0          0    0.0    ---' \
+  '    effect          0          0    0.0    ---' \
+  '    weapon          0          0    0.0    ---' \
+  '    device          0          0    0.0    ---' \
+  '     event          0          0    0.0    ---' \
+  ' jedi test          0          0    0.0    ---' >"$work/report.expected"
+cmp -s "$work/report.txt" "$work/report.expected" \
+  || { diff "$work/report.expected" "$work/report.txt" >&2 || true; fail "--report summary printed another report"; }
 ok "the installed program writes a report without a display"
 
 # a deck that does not exist: a message names it, and the program runs on
 start_program "$work/home2" "decks/missing.deck"
 wait_window 'Quorvalin 3.5 - \(untitled\)' 600 >/dev/null || { cat "$work/program.log" >&2; fail "the program did not start untitled"; }
-wait_window 'Quorvalin 3.5' >/dev/null || { cat "$work/program.log" >&2; fail "no message for a missing deck"; }
+wait_window 'Quorvalin 3\.5' >/dev/null || { cat "$work/program.log" >&2; fail "no message for a missing deck"; }
+# the box's text, as Ctrl+C on a message box copies it to the clipboard (the box is looked up
+# again before each try: it may still be settling on the display)
+expect_text="given on the command line does not exist:"$'\n'"$work/decks/missing.deck"
+text=""
+for _ in $(seq 20); do
+  box="$(xdotool search --onlyvisible --name '^Quorvalin 3\.5$' 2>/dev/null | head -n1 || true)"
+  [ -z "$box" ] || press_on "$box" ctrl+c
+  sleep 0.2
+  text="$(xclip -o -selection clipboard 2>/dev/null || true)"
+  [[ "$text" == *"$expect_text"* ]] && break
+done
+[[ "$text" == *"$expect_text"* ]] || fail "the message does not name the missing deck; it says: $text"
 # the box may still be settling on the display: press Enter on it until it is gone
 for _ in $(seq 20); do
   box="$(xdotool search --onlyvisible --name '^Quorvalin 3\.5$' 2>/dev/null | head -n1 || true)"
   [ -z "$box" ] && break
   sleep 0.3
-  xdotool key --window "$box" Return 2>/dev/null || true
+  press_on "$box" Return
 done
 [ -z "$box" ] || fail "the message for a missing deck did not close on Enter"
 kill -0 "$prog_pid" 2>/dev/null || fail "the program ended after the message"
 wait_window 'Quorvalin 3.5 - \(untitled\)' >/dev/null || fail "the program did not go on after the message"
-stop_program
-ok "a missing deck is reported and the program starts untitled"
+close_program 'Quorvalin 3\.5 - \(untitled\)'
+ok "a missing deck is reported by its path, the program starts untitled and ends with status 0"
 echo "install check passed"
