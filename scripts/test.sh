@@ -31,8 +31,12 @@ bash "$root/scripts/install-check.sh" "$root/build-test"
 export QT_QPA_PLATFORM=offscreen
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCH=OFF -DQV_WERROR=ON
-# Leaks are errors; only leaks inside Qt and the system libraries are suppressed, by name
-# (tests/lsan.supp).  The real program runs once more on the display, to a normal exit.
+# Leaks are errors; only allocations made inside functions of Qt and the system libraries
+# that never call back into our code are suppressed (tests/lsan.supp, each with its reason).
+# The ctest run includes the proof that the leak check can fail: LeakCheck.* builds a small
+# program on the layer twice, and the copy with a deliberate leak in a window procedure
+# (reached through Qt's event loop) must be failed by it.  The real program runs once more
+# on the display, to a normal exit.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
