@@ -4,8 +4,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6printsupport6 fonts-liberation2
       libgtest-dev libgmock-dev libbenchmark-dev ccache xvfb xauth
       poppler-utils    # pdfinfo, pdftotext: the print tests read the printed PDF back
-      libx11-dev libxdamage-dev    # the start-to-window benchmark watches the X server
-      llvm)   # llvm-symbolizer: the sanitizers' stacks by function name, which tests/lsan.supp matches
+      libx11-dev libxdamage-dev)   # the start-to-window benchmark watches the X server
 # the check on a real X display with a window manager (scripts/desktop-check.sh)
 if [ "${QV_WITH_DESKTOP:-0}" = 1 ]; then
   pkgs+=(openbox xdotool wmctrl x11-utils x11-xserver-utils xclip)
