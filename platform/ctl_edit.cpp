@@ -83,16 +83,11 @@ static int SelLength(QvWnd *w)
     return e - s;
 }
 
-/* Takes every character Windows-1252 lacks out of the control's text, keeps each once for
- * RefusedEditText and posts EN_CHARSREFUSED to the parent unless one is on its way.  Text
- * set through the API is Windows-1252, so only the user's input is ever taken out; the
- * caret stays after what was taken. */
-static void RefuseNon1252(QvWnd *w)
+/* The spans of t that hold characters Windows-1252 lacks; each such character is kept once
+ * for RefusedEditText. */
+struct Span { int pos, len; };
+static std::vector<Span> FindRefused(QvWnd *w, const QString &t)
 {
-    QLineEdit *le = qobject_cast<QLineEdit *>(w->client);
-    QPlainTextEdit *pe = qobject_cast<QPlainTextEdit *>(w->client);
-    const QString t = le ? le->text() : pe ? pe->toPlainText() : QString();
-    struct Span { int pos, len; };
     std::vector<Span> spans;
     for (int i = 0; i < t.size();) {
         int len = t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate() ? 2 : 1;
@@ -105,6 +100,42 @@ static void RefuseNon1252(QvWnd *w)
         }
         i += len;
     }
+    return spans;
+}
+
+/* Characters were refused: a beep, and EN_CHARSREFUSED posted to the parent unless one is
+ * on its way (posted, so the parent answers once the input is done). */
+static void TellRefused(QvWnd *w)
+{
+    MessageBeep(MB_ICONWARNING);
+    if (!w->editRefusedPosted && w->parent) {
+        w->editRefusedPosted = true;
+        PostMessageA(QvH(w->parent), WM_COMMAND, MAKEWPARAM((WORD)w->id, (WORD)EN_CHARSREFUSED), (LPARAM)QvH(w));
+    }
+}
+
+/* Input the layer inserts itself (typed, pasted): what Windows-1252 lacks is left out before
+ * it goes in, so Undo takes back the input as it was taken. */
+static void LeaveOutRefused(QvWnd *w, QString *s)
+{
+    std::vector<Span> spans = FindRefused(w, *s);
+    if (spans.empty())
+        return;
+    for (auto it = spans.rbegin(); it != spans.rend(); ++it)
+        s->remove(it->pos, it->len);
+    TellRefused(w);
+}
+
+/* Text that reached the widget itself (dropped, composed by an input method, pasted with
+ * the middle button): every character Windows-1252 lacks is taken out of the control's text
+ * again.  Text set through the API is Windows-1252, so only such input is ever taken out;
+ * the caret stays after what was taken. */
+static void RefuseNon1252(QvWnd *w)
+{
+    QLineEdit *le = qobject_cast<QLineEdit *>(w->client);
+    QPlainTextEdit *pe = qobject_cast<QPlainTextEdit *>(w->client);
+    const QString t = le ? le->text() : pe ? pe->toPlainText() : QString();
+    std::vector<Span> spans = FindRefused(w, t);
     if (spans.empty())
         return;
     w->programmatic = true;
@@ -130,11 +161,7 @@ static void RefuseNon1252(QvWnd *w)
         c.endEditBlock();
     }
     w->programmatic = false;
-    MessageBeep(MB_ICONWARNING);
-    if (!w->editRefusedPosted && w->parent) {
-        w->editRefusedPosted = true;
-        PostMessageA(QvH(w->parent), WM_COMMAND, MAKEWPARAM((WORD)w->id, (WORD)EN_CHARSREFUSED), (LPARAM)QvH(w));
-    }
+    TellRefused(w);
 }
 
 /* The user's text changed: what Windows-1252 cannot hold is taken out, then the parent
@@ -153,6 +180,9 @@ static long Limit(QvWnd *w) { return w->editLimit == 0 ? kDefaultLimit : (w->edi
 static void InsertTyped(QvWnd *w, QString s)
 {
     if (w->style & ES_READONLY)
+        return;
+    LeaveOutRefused(w, &s);
+    if (s.isEmpty())
         return;
     int room = (int)(Limit(w) - (WinLength(w) - SelLength(w)));
     int need = (int)s.size() + (Multi(w) ? (int)s.count('\n') : 0);

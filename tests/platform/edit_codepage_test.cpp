@@ -60,6 +60,12 @@ TEST_F(EditCodePageTest, PastedCharactersTheCodePageLacksAreRefusedByName)
     SendMessageA(edit, WM_CHAR, 0x16, 0);
     EXPECT_EQ(Text(), "\xF1\xE9 \x80\x93");
     EXPECT_EQ(RefusalNotices(), 0);
+
+    /* Undo takes back a paste whole, what was refused included */
+    SendMessageA(edit, WM_CHAR, 0x1A, 0);
+    SendMessageA(edit, WM_CHAR, 0x1A, 0);
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(RefusalNotices(), 0);
 }
 
 TEST_F(EditCodePageTest, TypedAndDroppedCharactersAreRefusedTooAndOneNoticeWaits)
