@@ -10,7 +10,7 @@
 /* Characters of each number that are read. */
 #define BRAINIAC_DIGITS_MAX 9
 
-/* The formula's pi, to the twelve decimals the dialog has always used. */
+/* The formula's pi, to twelve decimals: the value the dialog's results are computed with. */
 static const double kBrainiacPi = 3.141592653589;
 
 /* The number in edit box id: leading blanks, an optional sign, the digits up to the first

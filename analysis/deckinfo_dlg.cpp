@@ -3,11 +3,14 @@
  * picking a row to select the card it names in the main window. */
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include "analysis/deckstats.h"
 #include "carddb/cardtable.h"
+#include "decks/deckfile_state.h"
 #include "shell/cardlist.h"
 #include "shell/commands.h"
 #include "shell/globals.h"
+#include "textconv.h"
 
 HFONT g_hfontEdit = nullptr;
 
@@ -174,6 +177,20 @@ static void OnDeckInfoPick(HWND hDlg)
         SendMessageA(DeckInfoOwner(hDlg), WM_USER, (WPARAM)i, 0);
 }
 
+/* The notes refused characters that a deck file cannot keep (it is Windows-1252 text):
+ * the user is told which, so the notes never change behind their back. */
+static void TellRefusedNoteChars(HWND hDlg, HWND hNotes)
+{
+    std::string chars = RefusedEditText(hNotes);
+    if (chars.empty())
+        return;
+    std::string text = "A deck file cannot keep these characters, so they were not put into the "
+                       "deck notes:\n\n" + chars + "\n\nThe notes keep letters of Western European "
+                       "languages and the usual signs.";
+    MessageBoxA(hDlg, text.c_str(), APP_TITLE, MB_OK | MB_ICONWARNING);
+    SetFocus(hNotes);
+}
+
 /* WM_INITDIALOG: place the dialog, give the controls the font, hide the notes, fill the
  * current view.  The notes take text of any length. */
 static void OnDeckInfoInit(HWND hDlg)
@@ -209,6 +226,15 @@ INT_PTR CALLBACK DeckInfoDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lPar
         FreeDeckInfoFont();
         return FALSE;
     case WM_COMMAND:
+        if (LOWORD(wParam) == IDC_DECKINFO_NOTES) {
+            /* the notes are part of the deck file: an edit is an unsaved change (setting
+               the text from a file sends no change notice) */
+            if (HIWORD(wParam) == EN_CHANGE)
+                SetDeckModified(1);
+            else if (HIWORD(wParam) == EN_CHARSREFUSED)
+                TellRefusedNoteChars(hDlg, (HWND)lParam);
+            return FALSE;
+        }
         if (HIWORD(wParam) == LBN_SELCHANGE)
             OnDeckInfoPick(hDlg);
         return FALSE;

@@ -18,6 +18,7 @@
 #include "paths.h"
 #include "shell/commands.h"
 #include "shell/globals.h"
+#include "textconv.h"
 
 /* Appends printf-formatted text (short: no card name goes through here) to out. */
 #if defined(__GNUC__)
@@ -198,7 +199,9 @@ static void PutLegend(std::string *out)
 void AppendDeckListing(std::string *out, const char *pszDate)
 {
     if (g_fPrintHeader) {
-        *out += g_szDeckTitle[0] ? g_szDeckTitle : "(untitled)";
+        /* the title is the file's name, in the system's encoding: the listing is
+           Windows-1252 throughout, as the card names and the notes */
+        *out += g_szDeckTitle[0] ? FileNameToAnsi(g_szDeckTitle) : std::string("(untitled)");
         *out += " - ";
         *out += pszDate;
         *out += "\n\n";

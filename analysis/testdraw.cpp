@@ -34,7 +34,7 @@ static int64_t CountDeckPositions(void)
 }
 
 /* A random position below n.  Up to 32768 positions it is one generator number modulo n,
- * so every deck of that size gets exactly the hands the generator has always given.  A
+ * so a deck of that size gets one fixed hand for each seed of the generator.  A
  * larger deck joins numbers of 15 bits each until their range is at least 2^15 times n, so
  * every position can be drawn and none is noticeably favoured. */
 static int64_t NextDrawPosition(int64_t n)

@@ -35,11 +35,9 @@ void NewDeck(HWND hwndMain, int id)
         return;
     g_szDeckPath[0] = '\0';
     g_szDeckTitle[0] = '\0';
-    SetDeckTitle(hwndMain, g_szDeckTitle);
-    g_bDeckModified = 0;
-
     ReloadCardDatabase();
     SetDeckNotesFromFile("", 0);
+    SetDeckModified(0);   /* after the notes, whose emptying is no edit of the user's */
     if (id == IDM_FILE_NEW_LIGHT) {
         ExcludeCards(CODE_SIDE, 'd', 0);
         g_fExLight = 0;
@@ -139,8 +137,7 @@ int OpenDeckFile(HWND hwndMain, const char *path)
     EndWaitCursor(hcurPrev);
     /* not a deck: the current deck stays as it was, with its file and its changes */
     if (dwError != ERROR_BAD_FORMAT) {
-        SetDeckTitle(hwndMain, g_szDeckTitle);
-        g_bDeckModified = 0;
+        SetDeckModified(0);
     }
     SetLastError(dwError);
     return fRead;
@@ -181,7 +178,7 @@ int OpenBinderFile(HWND hwndMain, const char *path)
 static int WriteCurrentDeck(HWND hwndMain)
 {
     if (WriteDeckFile(g_szDeckPath)) {
-        g_bDeckModified = 0;
+        SetDeckModified(0);
         DiscardDeckRecovery();
         return 1;
     }

@@ -22,13 +22,26 @@ static char s_szDocuments[MAX_PATH + 1] = "";
 
 static const char kDeckFilter[] = "Deck Files (*.deck)\0*.deck\0All Files\0*.*\0";
 
-/* Sets the main window caption to "Quorvalin 3.5 - title", "(untitled)" for no title. */
+/* Sets the main window caption to "Quorvalin 3.5 - title", "(untitled)" for no title, and
+ * " *" behind it while the deck has unsaved changes.  The caption is set only when it
+ * differs, so the many quantity steps that keep the deck modified cost nothing here. */
 void SetDeckTitle(HWND hwndMain, LPCSTR title)
 {
+    if (!hwndMain)
+        return;
     char caption[DECK_TITLE_MAX + 32];
-    snprintf(caption, sizeof caption, "%s - %s", APP_TITLE,
-             (title && title[0]) ? title : "(untitled)");
+    snprintf(caption, sizeof caption, "%s - %s%s", APP_TITLE,
+             (title && title[0]) ? title : "(untitled)", g_bDeckModified ? " *" : "");
+    char shown[sizeof caption];
+    if (GetWindowTextA(hwndMain, shown, (int)sizeof shown) > 0 && strcmp(shown, caption) == 0)
+        return;
     SetWindowTextA(hwndMain, caption);
+}
+
+void SetDeckModified(int fModified)
+{
+    g_bDeckModified = fModified ? 1 : 0;
+    SetDeckTitle(g_hMainWnd, g_szDeckTitle);
 }
 
 /* The save prompt: Yes saves through the Save command and becomes IDCANCEL when that

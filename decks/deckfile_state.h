@@ -17,8 +17,12 @@ extern OPENFILENAMEA g_ofnDeck;
  * start; kept in the settings file; empty until one was. */
 extern char g_szDeckFolder[DECK_PATH_MAX + 1];
 
-/* Sets the main window caption to "Quorvalin 3.5 - <title>", "(untitled)" for an empty title. */
+/* Sets the main window caption to "Quorvalin 3.5 - <title>", "(untitled)" for an empty title,
+ * followed by " *" while the deck is modified. */
 void SetDeckTitle(HWND hwndMain, LPCSTR title);
+/* Sets or clears the deck's modified flag (g_bDeckModified) and brings the main window's
+ * caption up to date with it.  Every change of the flag goes through here. */
+void SetDeckModified(int fModified);
 /* Asks "Save current changes in <title>?" (Yes/No/Cancel).  Yes sends the Save command to
  * the main window; when the save does not succeed the answer becomes IDCANCEL, so the
  * caller keeps the deck.  Returns IDYES, IDNO or IDCANCEL. */

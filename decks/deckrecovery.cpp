@@ -267,8 +267,7 @@ static int RestoreCopy(HWND hwndMain, const std::string &copy, const std::string
     } else {
         g_szDeckPath[0] = g_szDeckTitle[0] = '\0';
     }
-    SetDeckTitle(hwndMain, g_szDeckTitle);
-    g_bDeckModified = 1;
+    SetDeckModified(1);
     ShowOpenedDeck(hwndMain);
     return 1;
 }

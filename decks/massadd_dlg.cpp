@@ -6,6 +6,7 @@
 #include "analysis/deckinfo.h"
 #include "carddb/cardtable.h"
 #include "carddb/setlist.h"
+#include "decks/deckfile_state.h"
 #include "decks/groupsort.h"
 #include "decks/qtytools.h"
 #include "resource.h"
@@ -102,7 +103,7 @@ static void ApplyMassAdd(HWND hDlg)
             nChanged += MassAdjustSets(hSets, kRarities[item].ch, kRarities[item].ch2, 'd', amount);
     }
     if (nChanged > 0)
-        g_bDeckModified = 1;
+        SetDeckModified(1);
     RefreshDeckInfo(g_hDeckInfo);
     InvalidateRect(g_hMainWnd, NULL, TRUE);
 }

@@ -19,7 +19,7 @@
  * own count 0, then the statistics and the list are redrawn. */
 static void MakeWantList(HWND hDlg)
 {
-    g_bDeckModified = 1;
+    SetDeckModified(1);
     char sz[WANT_QTY_CHARS + 1] = "";
     GetDlgItemTextA(hDlg, IDC_WANT_QTY, sz, (int)sizeof sz);
     long wanted = strtol(sz, NULL, 10);
@@ -36,7 +36,8 @@ static void MakeWantList(HWND hDlg)
 }
 
 /* The dialog procedure: OK makes the want list, Cancel (also Escape and the close box)
- * leaves the deck unmodified; both close the dialog. */
+ * changes nothing, the modified flag included: changes the user chose not to save before
+ * are still unsaved, and a later Exit asks about them; both close the dialog. */
 INT_PTR CALLBACK WantListDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     (void)lParam;
@@ -51,7 +52,6 @@ INT_PTR CALLBACK WantListDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lPar
             EndDialog(hDlg, IDOK);
             return TRUE;
         case IDCANCEL:
-            g_bDeckModified = 0;
             EndDialog(hDlg, IDCANCEL);
             return TRUE;
         }
@@ -66,8 +66,8 @@ void CreateWantList(HWND hwndMain)
 {
     if (g_bDeckModified && AskSaveChanges(hwndMain, g_szDeckTitle) == IDCANCEL)
         return;
-    DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(IDD_WANTLIST), hwndMain, WantListDlgProc, 0);
-    if (g_bDeckModified) {
+    /* the want list is a new deck: it leaves the file the deck came from */
+    if (DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(IDD_WANTLIST), hwndMain, WantListDlgProc, 0) == IDOK) {
         g_szDeckPath[0] = '\0';
         g_szDeckTitle[0] = '\0';
         SetDeckTitle(hwndMain, g_szDeckTitle);

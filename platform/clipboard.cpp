@@ -80,6 +80,16 @@ std::string QvClipboardAnsi(void)
     return QvLfToCrLf(QvToAnsi(t));
 }
 
+/* The clipboard's text as Unicode with LF line ends, for an edit control's paste: characters
+ * Windows-1252 lacks are still there, for the control to refuse by name. */
+QString QvClipboardUnicode(void)
+{
+    QClipboard *c = QGuiApplication::clipboard();
+    QString t = c ? c->text() : QString();
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
 /* GetClipboardData(CF_TEXT): the text as Windows-1252 with CR LF line ends in a memory
  * block the clipboard owns (valid until the next call or EmptyClipboard); NULL while
  * closed, for other formats or when there is no text. */

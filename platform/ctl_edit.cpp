@@ -2,13 +2,16 @@
  * typing arrives as WM_CHAR (ES_NUMBER refuses non-digits, ES_UPPERCASE/ES_LOWERCASE convert,
  * the text limit refuses more and sends EN_MAXTEXT), editing keys as WM_KEYDOWN; text crosses
  * the API with CR LF line ends; positions count CR LF as two characters as Windows does.
- * EN_CHANGE follows every change except WM_SETTEXT on a multi-line edit (as documented). */
+ * EN_CHANGE follows every change except WM_SETTEXT on a multi-line edit (as documented).
+ * Characters that Windows-1252 lacks, which only the user's input can bring (typed, pasted,
+ * dropped, composed), are not taken: the parent is told with EN_CHARSREFUSED (textconv.h). */
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include "layer_p.h"
+#include "textconv.h"
 
 bool QvControlFont(QvWnd *w, UINT msg, WPARAM wp, LPARAM lp, LRESULT *res);
 
@@ -80,12 +83,106 @@ static int SelLength(QvWnd *w)
     return e - s;
 }
 
+/* The spans of t that hold characters Windows-1252 lacks; each such character is kept once
+ * for RefusedEditText. */
+struct Span { int pos, len; };
+static std::vector<Span> FindRefused(QvWnd *w, const QString &t)
+{
+    std::vector<Span> spans;
+    for (int i = 0; i < t.size();) {
+        int len = t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate() ? 2 : 1;
+        char32_t u = len == 2 ? QChar::surrogateToUcs4(t[i], t[i + 1]) : t[i].unicode();
+        if (!QvIn1252(u)) {
+            spans.push_back({i, len});
+            QString ch = t.mid(i, len);
+            if (!w->editRefused.split(' ').contains(ch))
+                w->editRefused += (w->editRefused.isEmpty() ? QString() : QStringLiteral(" ")) + ch;
+        }
+        i += len;
+    }
+    return spans;
+}
+
+/* Characters were refused: a beep, and EN_CHARSREFUSED posted to the parent unless one is
+ * on its way (posted, so the parent answers once the input is done). */
+static void TellRefused(QvWnd *w)
+{
+    MessageBeep(MB_ICONWARNING);
+    if (!w->editRefusedPosted && w->parent) {
+        w->editRefusedPosted = true;
+        PostMessageA(QvH(w->parent), WM_COMMAND, MAKEWPARAM((WORD)w->id, (WORD)EN_CHARSREFUSED), (LPARAM)QvH(w));
+    }
+}
+
+/* Input the layer inserts itself (typed, pasted): what Windows-1252 lacks is left out before
+ * it goes in, so Undo takes back the input as it was taken. */
+static void LeaveOutRefused(QvWnd *w, QString *s)
+{
+    std::vector<Span> spans = FindRefused(w, *s);
+    if (spans.empty())
+        return;
+    for (auto it = spans.rbegin(); it != spans.rend(); ++it)
+        s->remove(it->pos, it->len);
+    TellRefused(w);
+}
+
+/* Text that reached the widget itself (dropped, composed by an input method, pasted with
+ * the middle button): every character Windows-1252 lacks is taken out of the control's text
+ * again.  Text set through the API is Windows-1252, so only such input is ever taken out;
+ * the caret stays after what was taken. */
+static void RefuseNon1252(QvWnd *w)
+{
+    QLineEdit *le = qobject_cast<QLineEdit *>(w->client);
+    QPlainTextEdit *pe = qobject_cast<QPlainTextEdit *>(w->client);
+    const QString t = le ? le->text() : pe ? pe->toPlainText() : QString();
+    std::vector<Span> spans = FindRefused(w, t);
+    if (spans.empty())
+        return;
+    w->programmatic = true;
+    if (le) {
+        QString kept = t;
+        int caret = le->cursorPosition();
+        for (auto it = spans.rbegin(); it != spans.rend(); ++it) {
+            kept.remove(it->pos, it->len);
+            if (caret > it->pos)
+                caret -= std::min(caret - it->pos, it->len);
+        }
+        le->setText(kept);
+        le->setCursorPosition(caret);
+        le->setModified(true);
+    } else if (pe) {
+        QTextCursor c(pe->document());
+        c.beginEditBlock();
+        for (auto it = spans.rbegin(); it != spans.rend(); ++it) {
+            c.setPosition(it->pos);
+            c.setPosition(it->pos + it->len, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        }
+        c.endEditBlock();
+    }
+    w->programmatic = false;
+    TellRefused(w);
+}
+
+/* The user's text changed: what Windows-1252 cannot hold is taken out, then the parent
+ * hears of the change. */
+static void OnUserTextChange(QvWnd *w)
+{
+    if (!w->alive || w->programmatic)
+        return;
+    RefuseNon1252(w);
+    QvNotifyParent(w, EN_CHANGE);
+}
+
 static long Limit(QvWnd *w) { return w->editLimit == 0 ? kDefaultLimit : (w->editLimit < 0 ? 0x7FFFFFFF : w->editLimit); }
 
 /* Inserts text at the selection as typing or pasting does, within the text limit. */
 static void InsertTyped(QvWnd *w, QString s)
 {
     if (w->style & ES_READONLY)
+        return;
+    LeaveOutRefused(w, &s);
+    if (s.isEmpty())
         return;
     int room = (int)(Limit(w) - (WinLength(w) - SelLength(w)));
     int need = (int)s.size() + (Multi(w) ? (int)s.count('\n') : 0);
@@ -117,10 +214,7 @@ QWidget *QvCreateEditWidget(QvWnd *w, QWidget *parent)
         e->setReadOnly(w->style & ES_READONLY);
         e->setText(text);
         e->setContextMenuPolicy(Qt::NoContextMenu);
-        QObject::connect(e, &QLineEdit::textChanged, [w]() {
-            if (w->alive && !w->programmatic)
-                QvNotifyParent(w, EN_CHANGE);
-        });
+        QObject::connect(e, &QLineEdit::textChanged, [w]() { OnUserTextChange(w); });
         return e;
     }
     QPlainTextEdit *e = new QPlainTextEdit(parent);
@@ -138,10 +232,7 @@ QWidget *QvCreateEditWidget(QvWnd *w, QWidget *parent)
         o.setAlignment((w->style & ES_CENTER) ? Qt::AlignHCenter : Qt::AlignRight);
         e->document()->setDefaultTextOption(o);
     }
-    QObject::connect(e, &QPlainTextEdit::textChanged, [w]() {
-        if (w->alive && !w->programmatic)
-            QvNotifyParent(w, EN_CHANGE);
-    });
+    QObject::connect(e, &QPlainTextEdit::textChanged, [w]() { OnUserTextChange(w); });
     return e;
 }
 
@@ -215,9 +306,7 @@ static void OnChar(QvWnd *w, int c)
         SetSel(w, 0, -1);
         return;
     case 0x16: {
-        extern std::string QvClipboardAnsi(void);
-        std::string t = QvCrLfToLf(QvClipboardAnsi());
-        QString s = QvFromAnsi(t.c_str());
+        QString s = QvClipboardUnicode();
         if (!Multi(w)) {
             int nl = (int)s.indexOf('\n');
             if (nl >= 0)
@@ -252,6 +341,14 @@ static void OnChar(QvWnd *w, int c)
     else if (w->style & ES_LOWERCASE)
         s = s.toLower();
     InsertTyped(w, s);
+}
+
+/* Characters typed with a key that Windows-1252 lacks (a WM_CHAR cannot carry them): they
+ * go in as typing does, and are refused there. */
+void QvEditTypeUnicode(QvWnd *w, const QString &s)
+{
+    if (w && w->ctlKind == QVC_EDIT && !(w->style & ES_NUMBER))
+        InsertTyped(w, s);
 }
 
 /* The edit window procedure. */

@@ -27,7 +27,7 @@ QvListBoxWidget *QvListBoxOf(QvWnd *w)
 }
 
 /* Case folding of each Windows-1252 byte as its Unicode letter, so that comparisons ignore
- * case for accented letters too and order rows by Unicode value, as the list always has. */
+ * case for accented letters too and order rows by Unicode value. */
 static const uint16_t *FoldTable(void)
 {
     static uint16_t fold[256];

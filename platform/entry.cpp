@@ -38,6 +38,18 @@ static bool AsksForReport(int argc, char **argv)
     return false;
 }
 
+/* The toolkit's messages while the program runs without windows (a report, --help, no
+ * display): its notes and warnings about the desktop it does not use ("XDG_RUNTIME_DIR not
+ * set", fonts, platform plugins) are not the program's and stay off the standard error;
+ * a critical or fatal failure still shows there, named as the program's. */
+static void CommandLineToolkitMessage(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    fprintf(stderr, "quorvalin: %s\n", msg.toLocal8Bit().constData());
+    fflush(stderr);
+}
+
 int main(int argc, char **argv)
 {
     /* Without a display, or for a report, the program still answers the options that need
@@ -49,6 +61,7 @@ int main(int argc, char **argv)
     if (!HaveDisplay() || AsksForReport(argc, argv)) {
         g_qvNoDisplay = true;
         args.insert(args.begin() + 1, {platformOption, offscreen});
+        qInstallMessageHandler(CommandLineToolkitMessage);
     }
     args.push_back(nullptr);
     int qtArgc = (int)args.size() - 1;

@@ -31,6 +31,8 @@ class QPrinter;
 /* ---- text ---------------------------------------------------------------------------- */
 QString QvFromAnsi(const char *s, int len = -1);   /* Windows-1252 bytes -> Unicode */
 std::string QvToAnsi(const QString &s);            /* Unicode -> Windows-1252 ('?' if none) */
+bool QvIn1252(char32_t ucs);                       /* Windows-1252 has this character */
+QString QvClipboardUnicode(void);                  /* the clipboard's text, LF line ends */
 QString QvFromAnsiDisplay(const char *s);          /* shown-only text: UTF-8 file names allowed */
 /* Copies src into a caller buffer of cch bytes (NUL included), as the A functions do;
  * returns the number of bytes copied without the NUL. */
@@ -108,6 +110,8 @@ struct QvWnd {
     int ctlKind = QVC_NONE;
     int editLimit = 0;              /* 0 = the default limit */
     bool programmatic = false;      /* inside a message that changes the control itself */
+    QString editRefused;            /* edit: characters Windows-1252 lacks that input brought */
+    bool editRefusedPosted = false; /* edit: EN_CHARSREFUSED is on its way to the parent */
     std::vector<int> tabStops;      /* list box, in dialog units (quarters of avg width) */
     HGDIOBJ image = nullptr;        /* static: image shown */
 };
@@ -200,6 +204,8 @@ void QvBaseUnitsOfFont(HFONT f, int *cx, int *cy);
 QWidget *QvCreateControlWidget(QvWnd *w, QWidget *parentClient);
 LRESULT CALLBACK QvButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK QvEditProc(HWND, UINT, WPARAM, LPARAM);
+/* Text typed with a key that Windows-1252 lacks, for an edit control (which refuses it). */
+void QvEditTypeUnicode(QvWnd *w, const QString &s);
 LRESULT CALLBACK QvStaticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK QvListBoxProc(HWND, UINT, WPARAM, LPARAM);
 QWidget *QvCreateButtonWidget(QvWnd *w, QWidget *parent);

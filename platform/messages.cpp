@@ -310,7 +310,7 @@ void QvForwardKey(QWidget *target, int qtKey, Qt::KeyboardModifiers mods, const 
 
 /* Characters typed with the key-downs that Qt reported, so that TranslateMessage gives the
  * character the keyboard layout produced. */
-struct TypedKey { HWND h; WPARAM vk; LPARAM lp; std::string text; };
+struct TypedKey { HWND h; WPARAM vk; LPARAM lp; std::string text; QString beyond1252; };
 static std::deque<TypedKey> g_typed;
 
 /* Keyboard input for our windows becomes queued WM_KEYDOWN/WM_KEYUP (WM_SYSKEY* with Alt
@@ -379,7 +379,11 @@ public:
         QvWnd *target = (g_qvFocus && g_qvFocus->alive && QvTopLevelOf(g_qvFocus) == QvTopLevelOf(w)) ? g_qvFocus : w;
         if (down) {
             /* Delete makes no character on Windows (X gives it DEL) */
-            TypedKey tk{QvH(target), (WPARAM)vk, lp, vk == VK_DELETE ? std::string() : QvToAnsi(ke->text())};
+            TypedKey tk{QvH(target), (WPARAM)vk, lp, vk == VK_DELETE ? std::string() : QvToAnsi(ke->text()), QString()};
+            /* a character Windows-1252 lacks: the text as typed, never a '?' */
+            for (QChar ch : ke->text())
+                if (!QvIn1252(ch.unicode()) || ch.isSurrogate())
+                    tk.beyond1252 = ke->text();
             g_typed.push_back(tk);
             if (g_typed.size() > 64)
                 g_typed.pop_front();
@@ -436,15 +440,24 @@ BOOL TranslateMessage(const MSG *m)
     if (!m || (m->message != WM_KEYDOWN && m->message != WM_SYSKEYDOWN))
         return FALSE;
     std::string text;
+    QString beyond1252;
     bool found = false;
     for (auto it = g_typed.begin(); it != g_typed.end(); ++it)
         if (it->h == m->hwnd && it->vk == m->wParam && it->lp == m->lParam) {
             text = it->text;
+            beyond1252 = it->beyond1252;
             found = true;
             g_typed.erase(it);
             break;
         }
     UINT cmsg = m->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+    if (found && !beyond1252.isEmpty()) {
+        /* no WM_CHAR can carry it: an edit control takes the text as typed (and refuses
+           what Windows-1252 lacks, naming it); other windows get no character */
+        if (cmsg == WM_CHAR)
+            QvEditTypeUnicode(QvW(m->hwnd), beyond1252);
+        return TRUE;
+    }
     if (found) {
         /* Qt gives Ctrl+letter its control character; keep it so accelerators like ^C
            and the edit control's copy keys work. */

@@ -27,6 +27,19 @@ QString QvFromAnsi(const char *s, int len)
     return out;
 }
 
+/* The Windows-1252 byte of a character, or -1 when the code page lacks it. */
+static int ByteOf1252(char32_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u < 0x100))
+        return (int)u;
+    for (int i = 0; i < 32; i++)
+        if (k1252High[i] == u || (!k1252High[i] && u == 0x80 + (char32_t)i))
+            return 0x80 + i;
+    return -1;
+}
+
+bool QvIn1252(char32_t ucs) { return ByteOf1252(ucs) >= 0; }
+
 /* Unicode -> Windows-1252; characters the code page lacks become '?', as
  * WideCharToMultiByte does with its default character. */
 std::string QvToAnsi(const QString &s)
@@ -34,18 +47,8 @@ std::string QvToAnsi(const QString &s)
     std::string out;
     out.reserve(s.size());
     for (QChar ch : s) {
-        ushort u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
-            out.push_back((char)u);
-            continue;
-        }
-        char c = '?';
-        for (int i = 0; i < 32; i++)
-            if (k1252High[i] == u || (!k1252High[i] && u == 0x80 + i)) {
-                c = (char)(0x80 + i);
-                break;
-            }
-        out.push_back(c);
+        int b = ByteOf1252(ch.unicode());
+        out.push_back(b < 0 ? '?' : (char)b);
     }
     return out;
 }

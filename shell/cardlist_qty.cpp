@@ -3,6 +3,7 @@
  * Qty, Edit Value). */
 #include "analysis/deckinfo.h"
 #include "carddb/cardtable.h"
+#include "decks/deckfile_state.h"
 #include "decks/qtytools.h"
 #include "decks/valueedit.h"
 #include "resource.h"
@@ -23,7 +24,7 @@ static int ClampQty(long long qty)
  * selected row's deck quantity cell at once. */
 void MarkQtyChanged(HWND hwnd)
 {
-    g_bDeckModified = 1;
+    SetDeckModified(1);
     if (g_fShowDeckQty == 1) {
         const int h = ListRowHeight();
         const int y = (g_iSel - g_iTop + 1) * h;

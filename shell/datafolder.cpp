@@ -242,6 +242,16 @@ void DescribeMissingCardData(char *out, size_t cchOut)
                        "Quorvalin with --data and a folder of your own.");
         return;
     }
+    if (HasFile(g_szAppDir, CARD_DATA_FILE_NAME)) {
+        /* the card list alone is not enough: it is built from the spoiler files, which are
+           read at every start to see whether it must be built anew */
+        snprintf(out, cchOut, "The data folder holds the card list \"" CARD_DATA_FILE_NAME "\" but not the "
+                 "spoiler files (\"" SPOILER_PATTERN "\") it is built from:\n%s\n\n"
+                 "Copy the spoiler files into this folder, or start Quorvalin %s",
+                 g_szAppDir, s_state == DF_GIVEN ? "without --data to use your own data folder, which it "
+                 "fills from the data installed with it." : "with --data and a folder that holds them.");
+        return;
+    }
     int n = snprintf(out, cchOut, "No card data was found in the data folder:\n%s\n\n", g_szAppDir);
     if (n < 0 || (size_t)n >= cchOut)
         return;
@@ -280,8 +290,8 @@ void DescribeMissingCardData(char *out, size_t cchOut)
                  s_szInstalled[0] ? s_szInstalled : "not found", kUseData);
         break;
     default:
-        snprintf(out, cchOut, "Quorvalin reads its card list (\"" CARD_DATA_FILE_NAME "\" or the spoiler "
-                 "files \"" SPOILER_PATTERN "\") from its data folder and keeps its settings there. "
+        snprintf(out, cchOut, "Quorvalin builds its card list (\"" CARD_DATA_FILE_NAME "\") from the spoiler "
+                 "files (\"" SPOILER_PATTERN "\") of its data folder and keeps its settings there. "
                  "Put the card data into this folder, or start Quorvalin without --data: it then "
                  "uses your own data folder, which it fills from the data installed with it.");
         break;

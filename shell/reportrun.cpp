@@ -12,6 +12,7 @@
 #include "resource.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
+#include "textconv.h"
 
 /* ---- the names -------------------------------------------------------------------------- */
 
@@ -146,6 +147,9 @@ static int WriteReport(HWND hwndMain, const CommandLine *pcl)
             g_idRange = pcl->idReportRange;
         bytes = ViewReportBytes(pcl->idReportView);
     }
+    /* the report is Windows-1252 text, as the clipboard and a saved file get it; a terminal
+       or a script reads the locale's encoding */
+    bytes = AnsiToLocaleText(bytes);
     if (fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || fflush(stdout) != 0) {
         fprintf(stderr, "quorvalin: the report could not be written to the standard output: %s\n",
                 strerror(errno));

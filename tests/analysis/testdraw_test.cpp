@@ -1,5 +1,5 @@
 /* testdraw_test.cpp - the test draw on F2 in the running program (eight small test cards,
- * quantities set on the list): the hands of the specified generator, a deck of exactly 8
+ * quantities set on the list): the hands the draw deals for a given seed, a deck of exactly 8
  * and of 7, copies in adjacent rows, two draws differing, hidden cards, the Deck Notes view,
  * rows that select nothing, and decks of more than 32768 cards. */
 #include <gtest/gtest.h>

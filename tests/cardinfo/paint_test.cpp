@@ -25,9 +25,9 @@ const QvDrawOp *NameLine(const std::vector<QvDrawOp> &ops)
 TEST_F(CardInfoTest, NameLineShowsUniquenessMarksBeforeTheTitle)
 {
     struct Case { const char *name, *shown; } cases[] = {
-        {"Luke Skywalker \xB7", " \xB7 Luke Skywalker"},
-        {"Darth Vader \xB7\xB7\xB7", " \xB7\xB7\xB7 Darth Vader"},
-        {"Tatooine \xD7", " \xD7 Tatooine"},
+        {"Tidan Ironholt \xB7", " \xB7 Tidan Ironholt"},
+        {"Iron Censor \xB7\xB7\xB7", " \xB7\xB7\xB7 Iron Censor"},
+        {"Ithrowen \xD7", " \xD7 Ithrowen"},
         {"Blaster ", " Blaster "},                  /* no marks: whole name, trailing blank */
         {"Odd\xB7", " \xB7 Odd"},                    /* a mark with no blank before it */
     };
@@ -48,10 +48,10 @@ TEST_F(CardInfoTest, NameLineShowsUniquenessMarksBeforeTheTitle)
 TEST(CardInfoName, FormatDisplayNameCutsToItsRoom)
 {
     char out[8];
-    FormatDisplayName(out, sizeof out, "Wedge Antilles \xB7");
-    EXPECT_STREQ(out, " \xB7 Wedg");
-    FormatDisplayName(out, sizeof out, "Millennium Falcon ");
-    EXPECT_STREQ(out, " Millen");
+    FormatDisplayName(out, sizeof out, "Nalra Saltfield \xB7");
+    EXPECT_STREQ(out, " \xB7 Nalr");
+    FormatDisplayName(out, sizeof out, "Kestrel Run ");
+    EXPECT_STREQ(out, " Kestre");
 }
 
 /* Width of text in the window's own font, measured on its device context. */
@@ -101,10 +101,10 @@ TEST_F(CardInfoTest, NamesWithoutInnerBlankOrOfThreeCharactersStayWhole)
     SizeClient(2 * kX0 + 4, kClientH);           /* a name space of 4 pixels */
     ASSERT_EQ(g_infoLayout.xR - g_infoLayout.x0, 4);
     struct Case { const char *name, *shown; } cases[] = {
-        {"Supercalifragilistic", " Supercalifragilistic"},  /* no blank after the first character */
+        {"Quolowenzanmenorbava", " Quolowenzanmenorbava"},  /* no blank after the first character */
         {"A ", " A "},                                        /* 3 characters: never cut */
         {"AB ", " AB..."},                                    /* 4 characters: cut at the last blank */
-        {"Han Solo \xB7", " \xB7..."},                       /* marks first, then cut down to them */
+        {"Glow Rod \xB7", " \xB7..."},                       /* marks first, then cut down to them */
     };
     for (const Case &c : cases) {
         LoadCards({{c.name, Code('C', 'R'), "", "", ""}});
@@ -239,12 +239,12 @@ TEST_F(CardInfoTest, SidePictureAndIconsSitAtTheirPlaces)
 
 TEST_F(CardInfoTest, PaintDrawsInOrderWithItsOwnFontByTheViewOptions)
 {
-    LoadCards({{"Luke Skywalker \xB7", Code('C', 'R', "45340"), "", "", "3.00"}});
+    LoadCards({{"Tidan Ironholt \xB7", Code('C', 'R', "45340"), "", "", "3.00"}});
     std::vector<QvDrawOp> texts = TextOps(Paint());
     std::vector<std::string> order;
     for (const QvDrawOp &op : texts)
         order.push_back(op.text);
-    EXPECT_EQ(order, (std::vector<std::string>{" \xB7 Luke Skywalker", "Premiere", "3.00",
+    EXPECT_EQ(order, (std::vector<std::string>{" \xB7 Tidan Ironholt", "Premiere", "3.00",
                                                "Power 3", "Ability 4", "Rebel Character"}));
     for (const QvDrawOp &op : texts) {
         EXPECT_EQ(op.fontWeight, 700) << op.text;

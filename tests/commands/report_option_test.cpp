@@ -36,11 +36,12 @@ protected:
         ASSERT_EQ(OpenDeckFile(hwnd, dir->file("my deck.deck").c_str()), 1);
     }
     /* Runs the program file with no display in the data folder: --data, then args (in a
-     * desktop session's environment, so that nothing but the program speaks on stderr). */
-    ProgramRun Program(const std::string &args, const std::string &dataDir = std::string())
+     * desktop session's environment, or with env in front of the program when given). */
+    ProgramRun Program(const std::string &args, const std::string &dataDir = std::string(),
+                       const std::string &env = std::string())
     {
-        std::string cmd = "cd '" + dir->path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR='" +
-                          out.path() + "' '" +
+        std::string cmd = "cd '" + dir->path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                          (env.empty() ? "XDG_RUNTIME_DIR='" + out.path() + "'" : env) + " '" +
                           QV_PROGRAM_EXE "' --data '" + (dataDir.empty() ? dir->path() : dataDir) + "' " + args +
                           " >'" + out.file("out") + "' 2>'" + out.file("err") + "'";
         ProgramRun r;
@@ -157,6 +158,47 @@ TEST_F(ReportOption, TheListingIsWhatPrintDeckSends)
     r = Program("--report listing --listing none 'my deck.deck'");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("Alpha Pilot  x2\r\n", 0), 0u) << r.out;
+}
+
+/* A deck named in UTF-8, as file names are here, with notes in Windows-1252, as deck files
+ * hold them: the clipboard's text is Windows-1252 throughout, the standard output UTF-8
+ * throughout. */
+TEST_F(ReportOption, EachOutputHasOneEncoding)
+{
+    const std::string name = "D\xC3\xA9" "ck \xC3\xB1.deck";
+    std::string deck = kDeck;
+    deck.replace(deck.find("my notes"), 8, "Caf\xE9 \x80 5");
+    dir->write(name, deck);
+    ASSERT_EQ(OpenDeckFile(hwnd, dir->file(name).c_str()), 1);
+    QvSetDialogHook([](HWND hDlg, int templateId) {
+        if (templateId != IDD_PRINTDECK)
+            return;
+        CheckDlgButton(hDlg, IDC_PRINT_HEADER, BST_CHECKED);
+        CheckDlgButton(hDlg, IDC_PRINT_NOTES, BST_CHECKED);
+        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    Command(IDM_FILE_PRINTDECK);
+    QvSetDialogHook({});
+    const std::string clip = QvClipboardText();
+    EXPECT_EQ(clip.rfind("D\xE9" "ck \xF1.deck - ", 0), 0u) << clip;
+    EXPECT_NE(clip.find("Caf\xE9 \x80 5"), std::string::npos) << clip;
+
+    ProgramRun r = Program("--report listing --listing header,notes '" + name + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("D\xC3\xA9" "ck \xC3\xB1.deck - ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("Caf\xC3\xA9 \xE2\x82\xAC 5"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\r\n"), std::string::npos) << "the lines of a saved text file";
+}
+
+/* Outside a desktop session the toolkit has notes of its own (no runtime folder): they are
+ * not the program's, and stay off the standard error. */
+TEST_F(ReportOption, OnlyTheProgramSpeaksOnTheStandardError)
+{
+    const std::string expected = SendStats(IDM_STATS_DECKSUMMARY);
+    ProgramRun r = Program("--report summary 'my deck.deck'", std::string(), "-u XDG_RUNTIME_DIR");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, expected);
 }
 
 TEST_F(ReportOption, WhatCannotBeReportedIsSaidOnTheStandardError)

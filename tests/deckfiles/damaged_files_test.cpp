@@ -31,6 +31,7 @@ TEST_F(DeckFilesTest, AFileThatIsNotADeckIsRefusedAndTheDeckKept)
         Slot("Charlie Trick", 'p').nDeckQty = 3;
         SetNotes("my notes");
         g_bDeckModified = 1;
+        SetDeckTitle(hwnd, g_szDeckTitle);
         dir->write("other.deck", c.second);
         QvClearMessageBoxLog();
         QvScriptMessageBoxAnswers({IDNO});      /* the save prompt: keep working unsaved */
@@ -39,7 +40,7 @@ TEST_F(DeckFilesTest, AFileThatIsNotADeckIsRefusedAndTheDeckKept)
         EXPECT_EQ(LastMessage(), "File other.deck is not a deck file!");
         EXPECT_EQ(Slot("Charlie Trick", 'p').nDeckQty, 3);
         EXPECT_EQ(Notes(), "my notes");
-        EXPECT_EQ(Caption(), "Quorvalin 3.5 - mine.deck");
+        EXPECT_EQ(Caption(), "Quorvalin 3.5 - mine.deck *");
         EXPECT_STREQ(g_szDeckPath, dir->file("mine.deck").c_str());
         EXPECT_EQ(g_bDeckModified, 1);
 

@@ -169,7 +169,7 @@ TEST_F(RecoveryTest, CopiesOfAGoneRunAreOfferedAndThoseOfARunningOneAreNot)
     EXPECT_EQ(Slot("Echo Officer", 'p').nDeckQty, 2);
     EXPECT_EQ(Notes(), "left behind");
     EXPECT_STREQ(g_szDeckPath, dir->file("mine.deck").c_str());
-    EXPECT_EQ(Caption(), "Quorvalin 3.5 - mine.deck");
+    EXPECT_EQ(Caption(), "Quorvalin 3.5 - mine.deck *");
     EXPECT_EQ(g_bDeckModified, 1);
     EXPECT_FALSE(fs::exists(Folder() + "/session-1-gone.deck"));
     EXPECT_FALSE(fs::exists(Folder() + "/session-1-gone.lock"));
@@ -271,7 +271,7 @@ TEST_F(CrashRecovery, AKilledProgramsDeckComesBackExactly)
     EXPECT_EQ(g_bDeckModified, 1);
     char caption[300];
     GetWindowTextA(hwnd, caption, sizeof caption);
-    EXPECT_STREQ(caption, "Quorvalin 3.5 - mine.deck");
+    EXPECT_STREQ(caption, "Quorvalin 3.5 - mine.deck *");
     EXPECT_EQ(g_fCombineWB, 1);
     EXPECT_EQ(g_fExLight, 1);
     /* the deck as a save would write it now is the child's: the same header, the same

@@ -48,7 +48,7 @@ TEST_F(DeckSaveTest, AFailedSaveIsReportedWithTheReasonAndLosesNothing)
     QvScriptFileDialogAnswers({dir->file("no folder/n.deck")});
     EXPECT_EQ(Command(IDM_FILE_SAVEAS), 0);
     EXPECT_EQ(LastMessage(), "Could not write file n.deck!\r\n\r\nThe system cannot find the path specified.");
-    EXPECT_EQ(Caption(), "Quorvalin 3.5 - n.deck");
+    EXPECT_EQ(Caption(), "Quorvalin 3.5 - n.deck *");
     EXPECT_EQ(g_bDeckModified, 1);
 
     /* Then Save succeeds and clears the flag. */

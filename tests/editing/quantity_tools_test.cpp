@@ -61,6 +61,30 @@ protected:
     bool stillOpen = false;
 };
 
+/* Every set name shows whole in its list, beside the list's scroll bar. */
+TEST_F(MassAddTest, TheSetListShowsWholeSetNames)
+{
+    int opened = Drive(IDM_TOOLS_MASSADD, IDD_MASSADD, [&](HWND hDlg) {
+        HWND hList = GetDlgItem(hDlg, IDC_MASS_SETS);
+        RECT rc;
+        GetClientRect(hList, &rc);
+        int cxRoom = rc.right - rc.left - GetSystemMetrics(SM_CXVSCROLL) - 4;   /* the row's margins */
+        HDC hdc = GetDC(hList);
+        HGDIOBJ old = SelectObject(hdc, (HFONT)SendMessageA(hList, WM_GETFONT, 0, 0));
+        std::vector<std::string> sets = Rows(hDlg, IDC_MASS_SETS);
+        ASSERT_FALSE(sets.empty());
+        for (const std::string &set : sets) {
+            SIZE size;
+            GetTextExtentPoint32A(hdc, set.c_str(), (int)set.size(), &size);
+            EXPECT_LE(size.cx, cxRoom) << "\"" << set << "\" is cut";
+        }
+        SelectObject(hdc, old);
+        ReleaseDC(hList, hdc);
+        Click(hDlg, IDCANCEL);
+    });
+    ASSERT_EQ(opened, 1);
+}
+
 TEST_F(MassAddTest, OpensWithBothSidesCheckedNothingSelectedAndTheSetsInOrder)
 {
     int opened = Drive(IDM_TOOLS_MASSADD, IDD_MASSADD, [&](HWND hDlg) {
@@ -201,7 +225,7 @@ TEST_F(WantListTest, FourWantedOverZeroOneFourAndSix)
     /* the want list is a new, untitled deck: Save asks for a name, the old file stays */
     EXPECT_EQ(g_bDeckModified, 1);
     EXPECT_STREQ(g_szDeckPath, "");
-    EXPECT_EQ(Caption(), "Quorvalin 3.5 - (untitled)");
+    EXPECT_EQ(Caption(), "Quorvalin 3.5 - (untitled) *");
     QvScriptFileDialogAnswers({dir->file("want.deck")});
     EXPECT_EQ(Command(IDM_FILE_SAVE), 1);
     EXPECT_EQ(dir->read("mine.deck"), saved);
@@ -220,21 +244,36 @@ TEST_F(WantListTest, EmptyBoxChangesNoQuantityYetDetachesTheDeck)
     EXPECT_EQ(g_bDeckModified, 1);
     EXPECT_STREQ(g_szDeckPath, "");
     EXPECT_STREQ(g_szDeckTitle, "");
-    EXPECT_EQ(Caption(), "Quorvalin 3.5 - (untitled)");
+    EXPECT_EQ(Caption(), "Quorvalin 3.5 - (untitled) *");
 }
 
-TEST_F(WantListTest, CancelLeavesTheDeckUnmodifiedAndKeepsItsFile)
+TEST_F(WantListTest, CancelChangesNothingAndKeepsTheChangesTheUserDidNotSave)
 {
     SaveAsMine();
     Slot("Bravo", 'a').nDeckQty = 2;
     g_bDeckModified = 1;
+    SetDeckTitle(hwnd, g_szDeckTitle);
     QvScriptMessageBoxAnswers({IDNO});   /* do not save the change first */
     ASSERT_EQ(Run("9", IDCANCEL), 1);
     ASSERT_EQ(QvMessageBoxLog().size(), 1u);
     EXPECT_EQ(QvMessageBoxLog()[0].text, "Save current changes in mine.deck?");
-    EXPECT_EQ(g_bDeckModified, 0);
+    EXPECT_EQ(g_bDeckModified, 1) << "the change is still unsaved";
     EXPECT_EQ(Slot("Bravo", 'a').nDeckQty, 2);
     EXPECT_STREQ(g_szDeckTitle, "mine.deck");
+    EXPECT_EQ(Caption(), "Quorvalin 3.5 - mine.deck *");
+
+    /* a later Exit asks about it */
+    QvClearMessageBoxLog();
+    QvScriptMessageBoxAnswers({IDCANCEL});
+    SendMessageA(hwnd, WM_CLOSE, 0, 0);
+    ASSERT_EQ(QvMessageBoxLog().size(), 1u);
+    EXPECT_EQ(QvMessageBoxLog()[0].text, "Save current changes in mine.deck?");
+
+    /* an unmodified deck stays unmodified */
+    g_bDeckModified = 0;
+    SetDeckTitle(hwnd, g_szDeckTitle);
+    ASSERT_EQ(Run("9", IDCANCEL), 1);
+    EXPECT_EQ(g_bDeckModified, 0);
     EXPECT_EQ(Caption(), "Quorvalin 3.5 - mine.deck");
 }
 

@@ -146,7 +146,7 @@ TEST_F(LayerTest, TitlesShowWindows1252AndUtf8FileNames)
 {
     HWND h = MakeLogWindow(WS_OVERLAPPEDWINDOW);
     struct Case { const char *bytes; const char *shown; } cases[] = {
-        {"Quorvalin 3.5 - Obi\xB7Wan \xD7 2", "Quorvalin 3.5 - Obi\xC2\xB7Wan \xC3\x97 2"},
+        {"Quorvalin 3.5 - Nalra\xB7Salt \xD7 2", "Quorvalin 3.5 - Nalra\xC2\xB7Salt \xC3\x97 2"},
         {"Quorvalin 3.5 - D\xC3\xA9" "ck.deck", "Quorvalin 3.5 - D\xC3\xA9" "ck.deck"},
         {"Quorvalin 3.5 - (untitled)", "Quorvalin 3.5 - (untitled)"},
         {"Caf\xE9 \x80", "Caf\xC3\xA9 \xE2\x82\xAC"},

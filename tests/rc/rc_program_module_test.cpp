@@ -202,7 +202,7 @@ TEST(ProgramResources, DialogsHaveTheirCaptionsSizesAndKeyControls)
         {109, "Quorvalin Help", 175, 106}, {169, "Custom Sort", 182, 162}, {170, "", 288, 116},
         {171, "Include cards to the list", 162, 114}, {325, "Card Value Editor", 177, 122},
         {326, "Deck Information", 116, 103}, {348, "Jump to Card Name", 90, 15}, {349, "Find Criteria", 188, 79},
-        {355, "Enter Qty", 60, 12}, {356, "Mass Card Add/Remove", 187, 118}, {358, "Create Want List...", 186, 95},
+        {355, "Enter Qty", 60, 12}, {356, "Mass Card Add/Remove", 237, 118}, {358, "Create Want List...", 186, 95},
         {359, "Print Deck To...", 198, 122}, {360, "Change Sort Order", 0, 0}, {361, "Brainiac Calculator", 168, 90},
     };
     for (const DlgCase &c : dialogs) {

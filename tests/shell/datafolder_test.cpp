@@ -210,6 +210,30 @@ TEST_F(DataFolderStart, AFolderWithoutCardDataIsExplainedNamingIt)
     }
 }
 
+/* A folder given with --data that holds the card list but none of the spoiler files it is
+ * built from: the box names what is missing, not "no card data". */
+TEST_F(DataFolderStart, ACardListWithoutItsSpoilerFilesNamesTheMissingFiles)
+{
+    TempFolder given;
+    given.copyFrom(Fixture());
+    Start(given.path());
+    ASSERT_LE(status, 5) << "the fixture folder starts";
+    TearDown();
+    SetUp();
+    for (const auto &e : fs::directory_iterator(given.path()))
+        if (e.path().extension() == ".dat")
+            fs::remove(e.path());
+    ASSERT_TRUE(fs::exists(given.file("TARVO Cards.qv")));
+    QvClearMessageBoxLog();
+    Start(given.path());
+    EXPECT_EQ(status, 6);
+    ASSERT_EQ(QvMessageBoxLog().size(), 1u) << Boxes();
+    const std::string &text = QvMessageBoxLog()[0].text;
+    EXPECT_EQ(text.find("No card data was found"), std::string::npos) << text;
+    EXPECT_NE(text.find("holds the card list \"TARVO Cards.qv\" but not the spoiler files (\"*.dat\") "
+                        "it is built from:\n" + given.path() + "\n"), std::string::npos) << text;
+}
+
 /* A folder that cannot be written: with its card data built, the program says so, naming
  * the folder, and runs on it; when the card data would have to be built there, the data
  * error box says why it could not be.  (Made unwritable for the check by a folder standing

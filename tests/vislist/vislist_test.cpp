@@ -264,19 +264,19 @@ TEST(ReorderSlots, RepeatedOrStrayRanksKeepEqualWeightsInOrder)
 
 TEST(CombineWhiteBorder, MergesTwoAndThreeThenSplitsBack)
 {
-    LoadFixtureCards({Card("Kell ", "11=p"), Card("Kell ", "11=U 16=p"), Card("Dov ", "11=p"),
-                      Card("Dov ", "11=U 16=p"), Card("Dov ", "11=i 16=p"), Card("Mira ", "11=U 16=p")});
+    LoadFixtureCards({Card("Pellowen ", "11=p"), Card("Pellowen ", "11=U 16=p"), Card("Tesmenor ", "11=p"),
+                      Card("Tesmenor ", "11=U 16=p"), Card("Tesmenor ", "11=i 16=p"), Card("Bavantis ", "11=U 16=p")});
     const int qty[] = {2, 3, 1, 2, 4, 6};
     for (int i = 0; i < 6; i++)
         g_pSlots[i].nDeckQty = qty[i];
 
     g_fCombineWB = 1;
     EXPECT_EQ(CombineWhiteBorder(), 1);
-    EXPECT_EQ(VisibleNames(), (Names{"Kell ", "Dov ", "Mira "}));
-    EXPECT_EQ(SlotOfName("Kell ")->nDeckQty, 5);
-    EXPECT_EQ(SlotOfName("Dov ")->nDeckQty, 7);
-    EXPECT_EQ(SlotOfName("Mira ")->nDeckQty, 6);  /* a reprint without its first printing */
-    EXPECT_EQ(SlotOfName("Kell ", 1)->nDeckQty, 0);
+    EXPECT_EQ(VisibleNames(), (Names{"Pellowen ", "Tesmenor ", "Bavantis "}));
+    EXPECT_EQ(SlotOfName("Pellowen ")->nDeckQty, 5);
+    EXPECT_EQ(SlotOfName("Tesmenor ")->nDeckQty, 7);
+    EXPECT_EQ(SlotOfName("Bavantis ")->nDeckQty, 6);  /* a reprint without its first printing */
+    EXPECT_EQ(SlotOfName("Pellowen ", 1)->nDeckQty, 0);
 
     g_fCombineWB = 0;
     EXPECT_EQ(CombineWhiteBorder(), 1);
@@ -289,7 +289,7 @@ TEST(CombineWhiteBorder, MergesTwoAndThreeThenSplitsBack)
 
 TEST(CombineWhiteBorder, EditsWhileMergedReachTheKeptPrinting)
 {
-    LoadFixtureCards({Card("Kell ", "11=p"), Card("Kell ", "11=U 16=p")});
+    LoadFixtureCards({Card("Pellowen ", "11=p"), Card("Pellowen ", "11=U 16=p")});
     g_pSlots[0].nDeckQty = 2;
     g_pSlots[1].nDeckQty = 3;
     g_fCombineWB = 1;
@@ -298,14 +298,14 @@ TEST(CombineWhiteBorder, EditsWhileMergedReachTheKeptPrinting)
     g_pSlots[0].nOwnQty++;
     g_fCombineWB = 0;
     CombineWhiteBorder();
-    EXPECT_EQ(SlotOfName("Kell ")->nDeckQty, 3);
-    EXPECT_EQ(SlotOfName("Kell ", 1)->nDeckQty, 3);
+    EXPECT_EQ(SlotOfName("Pellowen ")->nDeckQty, 3);
+    EXPECT_EQ(SlotOfName("Pellowen ", 1)->nDeckQty, 3);
 }
 
 TEST(CombineWhiteBorder, NoPairsAndDifferentSidesOrNames)
 {
-    LoadFixtureCards({Card("Kell ", "11=p"), Card("Kell ", "11=U 16=p 12=d"), Card("Kell", "11=U 16=p"),
-                      Card("Kell ", "11=a")});
+    LoadFixtureCards({Card("Pellowen ", "11=p"), Card("Pellowen ", "11=U 16=p 12=d"), Card("Pellowen", "11=U 16=p"),
+                      Card("Pellowen ", "11=a")});
     g_fCombineWB = 1;
     EXPECT_EQ(CombineWhiteBorder(), 0);
     EXPECT_EQ(g_nVisible, 4);
@@ -316,7 +316,7 @@ TEST(CombineWhiteBorder, NoPairsAndDifferentSidesOrNames)
  * every printing its own quantity back instead of the zero a skipped merge left. */
 TEST(CombineWhiteBorder, ToggledWhileNothingIsVisibleKeepsQuantities)
 {
-    LoadFixtureCards({Card("Kell ", "11=p"), Card("Kell ", "11=U 16=p")});
+    LoadFixtureCards({Card("Pellowen ", "11=p"), Card("Pellowen ", "11=U 16=p")});
     g_pSlots[0].nDeckQty = 2;
     g_pSlots[1].nDeckQty = 3;
     ExcludeCards(CODE_SIDE, 'l', 0);
@@ -326,28 +326,28 @@ TEST(CombineWhiteBorder, ToggledWhileNothingIsVisibleKeepsQuantities)
     EXPECT_EQ(g_nVisible, 0);
     IncludeCards(CODE_SIDE, '*');
     HideWhiteBorder();
-    EXPECT_EQ(VisibleNames(), (Names{"Kell "}));
-    EXPECT_EQ(SlotOfName("Kell ")->nDeckQty, 5);
+    EXPECT_EQ(VisibleNames(), (Names{"Pellowen "}));
+    EXPECT_EQ(SlotOfName("Pellowen ")->nDeckQty, 5);
     g_fCombineWB = 0;
     EXPECT_EQ(CombineWhiteBorder(), 1);
-    EXPECT_EQ(SlotOfName("Kell ")->nDeckQty, 2);
-    EXPECT_EQ(SlotOfName("Kell ", 1)->nDeckQty, 3);
+    EXPECT_EQ(SlotOfName("Pellowen ")->nDeckQty, 2);
+    EXPECT_EQ(SlotOfName("Pellowen ", 1)->nDeckQty, 3);
     EXPECT_EQ(g_nVisible, 2);
 }
 
 TEST(CombineWhiteBorder, SplitLeavesReprintsOfAnExcludedSideHidden)
 {
-    LoadFixtureCards({Card("Skarn ", "11=p 12=d"), Card("Skarn ", "11=U 16=p 12=d"),
-                      Card("Kell ", "11=p"), Card("Kell ", "11=U 16=p")});
+    LoadFixtureCards({Card("Zanmenor ", "11=p 12=d"), Card("Zanmenor ", "11=U 16=p 12=d"),
+                      Card("Pellowen ", "11=p"), Card("Pellowen ", "11=U 16=p")});
     g_pSlots[1].nDeckQty = 3;
     g_fCombineWB = 1;
     CombineWhiteBorder();
     g_fExDark = 1;
     g_fCombineWB = 0;
     CombineWhiteBorder();
-    EXPECT_EQ(VisibleNames(), (Names{"Skarn ", "Kell ", "Kell "}));
-    EXPECT_EQ(SlotOfName("Skarn ", 1)->nDeckQty, 3);
-    EXPECT_EQ(SlotOfName("Skarn ", 1)->fVisible, 0);
+    EXPECT_EQ(VisibleNames(), (Names{"Zanmenor ", "Pellowen ", "Pellowen "}));
+    EXPECT_EQ(SlotOfName("Zanmenor ", 1)->nDeckQty, 3);
+    EXPECT_EQ(SlotOfName("Zanmenor ", 1)->fVisible, 0);
 }
 
 /* After an include, exactly the reprints a merge hid are hidden again: a reprint that follows
@@ -356,9 +356,9 @@ TEST(CombineWhiteBorder, SplitLeavesReprintsOfAnExcludedSideHidden)
  * and so does the kept printing that holds the merged count. */
 TEST(HideWhiteBorder, HidesTheReprintsAgainWithoutTouchingQuantities)
 {
-    LoadFixtureCards({Card("Kell ", "11=a"), Card("Kell ", "11=p"), Card("Kell ", "11=U 16=p"),
-                      Card("Dov ", "11=a"), Card("Dov ", "11=A 16=a")});
-    CardSlot *keptLuke = SlotOfName("Kell ", 1), *reprintLuke = SlotOfName("Kell ", 2);
+    LoadFixtureCards({Card("Pellowen ", "11=a"), Card("Pellowen ", "11=p"), Card("Pellowen ", "11=U 16=p"),
+                      Card("Tesmenor ", "11=a"), Card("Tesmenor ", "11=A 16=a")});
+    CardSlot *keptLuke = SlotOfName("Pellowen ", 1), *reprintLuke = SlotOfName("Pellowen ", 2);
     keptLuke->nDeckQty = 2;
     reprintLuke->nDeckQty = 3;
     g_fCombineWB = 1;
@@ -366,16 +366,16 @@ TEST(HideWhiteBorder, HidesTheReprintsAgainWithoutTouchingQuantities)
     IncludeCards(CODE_SIDE, '*');  /* as a side view or a deck open does */
     EXPECT_EQ(g_nVisible, 5);
     EXPECT_EQ(HideWhiteBorder(), 1);
-    EXPECT_EQ(VisibleNames(), (Names{"Kell ", "Kell ", "Dov "}));
-    EXPECT_EQ(SlotOfName("Kell ", 0)->fVisible, 1);  /* another first printing stays */
-    keptLuke = SlotOfName("Kell ", 1);
-    reprintLuke = SlotOfName("Kell ", 2);
+    EXPECT_EQ(VisibleNames(), (Names{"Pellowen ", "Pellowen ", "Tesmenor "}));
+    EXPECT_EQ(SlotOfName("Pellowen ", 0)->fVisible, 1);  /* another first printing stays */
+    keptLuke = SlotOfName("Pellowen ", 1);
+    reprintLuke = SlotOfName("Pellowen ", 2);
     EXPECT_EQ(keptLuke->fVisible, 1);
     EXPECT_EQ(keptLuke->nDeckQty, 5);
     EXPECT_EQ(keptLuke->nOwnQty, 2);
     EXPECT_EQ(reprintLuke->fVisible, 0);
     EXPECT_EQ(reprintLuke->nOwnQty, 3);
-    EXPECT_EQ(SlotOfName("Dov ", 1)->fVisible, 0);
+    EXPECT_EQ(SlotOfName("Tesmenor ", 1)->fVisible, 0);
     EXPECT_EQ(HideWhiteBorder(), 0);
 }
 
