@@ -64,9 +64,9 @@ public:
 /* MessageBoxA: a modal box over the owner, which it disables while it is open, with the
  * buttons, default button and icon of the type; returns the id of the button pressed.
  * Escape answers IDCANCEL when there is a Cancel button (IDOK for a box with OK only) and
- * nothing otherwise, as on Windows.  A NULL
- * caption shows "Error".  Tests: the call is logged, a scripted answer comes first, and
- * headless without a script the default button answers at once. */
+ * nothing otherwise, as on Windows.  A NULL caption shows "Error".  Tests: the call is
+ * logged, a scripted answer comes first, and headless without a script the default button
+ * answers at once. */
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
     QvMessageBoxCall call;

@@ -43,9 +43,9 @@ QvFrameWidget::QvFrameWidget(QvWnd *w, QWidget *ownerFrame) : QWidget(ownerFrame
 
 /* A close request from the window manager.  A window with a close box (WS_SYSMENU, and
  * every modal dialog) hears WM_CLOSE, as Windows sends through SC_CLOSE, and its procedure
- * decides whether it goes (a dialog's default turns it into IDCANCEL, as Escape does).  A window without one cannot be closed from
- * its frame on Windows, so the request is refused; a disabled window (the owner of a modal
- * dialog) refuses it too. */
+ * decides whether it goes (a dialog's default turns it into IDCANCEL, as Escape does).  A
+ * window without one cannot be closed from its frame on Windows, so the request is
+ * refused; a disabled window (the owner of a modal dialog) refuses it too. */
 void QvFrameWidget::closeEvent(QCloseEvent *e)
 {
     e->ignore();
