@@ -230,6 +230,14 @@ HWND CreateDialogParamA(HINSTANCE inst, LPCSTR name, HWND parent, DLGPROC proc, 
     return QvW(h) ? h : nullptr;
 }
 
+void QvEnableDisabledOwner(QvWnd **owner)
+{
+    QvWnd *o = *owner;
+    *owner = nullptr;
+    if (o && QvW(QvH(o)))
+        EnableWindow(QvH(o), TRUE);
+}
+
 /* EndDialog: marks the dialog ended with the result and hides it; a modal dialog's loop
  * then returns and destroys it.  The loop may be waiting for input (a click on a button is
  * handled by Qt while GetMessageA waits), so a WM_NULL is queued for the dialog to wake it
@@ -243,6 +251,9 @@ BOOL EndDialog(HWND h, INT_PTR result)
     w->dlgResult = result;
     if (w->dlgModal)
         PostMessageA(h, WM_NULL, 0, 0);
+    /* the owner is enabled before the dialog leaves the screen: the window manager then
+       gives the focus back to an owner that can take it */
+    QvEnableDisabledOwner(&w->dlgDisabledOwner);
     if (w->visible) {
         w->visible = false;
         w->style &= ~WS_VISIBLE;
@@ -253,7 +264,8 @@ BOOL EndDialog(HWND h, INT_PTR result)
 }
 
 /* DialogBoxParamA: creates the dialog, disables the owner, shows the dialog and runs a
- * message loop until EndDialog; returns the EndDialog result, or -1 when the dialog could
+ * message loop until EndDialog (which enables the owner again before it hides the dialog,
+ * as Windows does); returns the EndDialog result, or -1 when the dialog could
  * not be made.  A WM_QUIT ends the loop and is posted again for the outer loop.  For tests
  * (a dialog hook set, or headless): once the hook has run and queued messages are handled,
  * a dialog still open ends with IDCANCEL, so nothing ever waits for a person. */
@@ -269,6 +281,15 @@ INT_PTR DialogBoxParamA(HINSTANCE inst, LPCSTR name, HWND parent, DLGPROC proc, 
         if (owner && ownerWasEnabled && owner->alive)
             EnableWindow(QvH(owner), TRUE);
         return -1;
+    }
+    if (owner && ownerWasEnabled)
+        w->dlgDisabledOwner = owner;
+    /* A modal dialog shows the title-bar buttons of a plain dialog on the desktop: a close
+       box, which does what Escape does, and never a minimize or maximize box.  Without any
+       button the window manager would be free to draw them all, over the title. */
+    if (w->frame && (w->style & WS_CAPTION) == WS_CAPTION && !(w->style & WS_SYSMENU)) {
+        w->frame->setWindowFlags(w->frame->windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        QvLayoutFrame(w);
     }
     if (w->frame)
         w->frame->setWindowModality(Qt::WindowModal);
@@ -303,8 +324,7 @@ INT_PTR DialogBoxParamA(HINSTANCE inst, LPCSTR name, HWND parent, DLGPROC proc, 
         }
     }
     INT_PTR result = QvW(h) ? w->dlgResult : (w->dlgEnded ? w->dlgResult : IDCANCEL);
-    if (owner && ownerWasEnabled && owner->alive)
-        EnableWindow(QvH(owner), TRUE);
+    QvEnableDisabledOwner(&w->dlgDisabledOwner); /* ended before it was shown, or destroyed */
     if (QvW(h))
         DestroyWindow(h);
     if (owner && owner->alive && owner->visible)

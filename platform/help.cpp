@@ -5,6 +5,7 @@
  * HELP_CONTENTS (also HELP_INDEX and HELP_CONTEXT, which we treat alike since our files
  * have no context numbers), brings an already open file's window forward, closes every
  * help window for HELP_QUIT, and returns FALSE when the file cannot be found or read.
+ * Escape and Ctrl+W close a viewer window.
  * A name without a folder is looked for in the current directory, then beside the
  * executable.  Where ours differs: the files hold HTML (UTF-8) rather than the compiled
  * help format, and a file name differing only in letter case is also accepted, as it
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -92,10 +94,28 @@ void UpdateViewerTitle(QWidget *window, QTextBrowser *browser, const QString &pa
     window->setWindowTitle(title + QStringLiteral(" - Help"));
 }
 
+/* A viewer's window: Escape and Ctrl+W close it, as they close a document window; the
+ * keys come to it when the browser or a button with the focus leaves them unused. */
+class HelpWindow : public QWidget {
+public:
+    HelpWindow() : QWidget(nullptr, Qt::Window) {}
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+        if ((e->key() == Qt::Key_Escape && mods == Qt::NoModifier) ||
+            (e->key() == Qt::Key_W && mods == Qt::ControlModifier) || e->matches(QKeySequence::Close)) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
+};
+
 /* Opens a new viewer window on path (already known to be readable). */
 HelpViewer CreateHelpViewer(const QString &path)
 {
-    QWidget *window = new QWidget(nullptr, Qt::Window);
+    QWidget *window = new HelpWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -225,6 +225,15 @@ struct HelpStart {
     HWND hwnd = NULL;
 };
 
+/* Escape and Ctrl+W close a help window, as they close a document window. */
+bool ClosesTheWindow(const MSG &msg)
+{
+    if (msg.message != WM_KEYDOWN)
+        return false;
+    bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+    return (msg.wParam == VK_ESCAPE && !ctrl && !shift) || (msg.wParam == 'W' && ctrl && !shift);
+}
+
 /* A window's thread: creates the window, tells the program's thread, shows the file and
  * runs the window's own message loop until it is closed. */
 unsigned __stdcall HelpThread(void *param)
@@ -256,6 +265,10 @@ unsigned __stdcall HelpThread(void *param)
     UpdateWindow(hwnd);
     MSG msg;
     while (GetMessageW(&msg, NULL, 0, 0) > 0) {
+        if (ClosesTheWindow(msg)) {
+            DestroyWindow(hwnd);
+            continue;
+        }
         if (IsDialogMessageW(hwnd, &msg))
             continue;
         TranslateMessage(&msg);

@@ -100,6 +100,7 @@ struct QvWnd {
     bool inPaintEvent = false;
     /* dialogs */
     bool isDialog = false, dlgEnded = false, dlgModal = false;
+    QvWnd *dlgDisabledOwner = nullptr;  /* modal: the owner it disabled, enabled again as it ends */
     INT_PTR dlgResult = 0;
     int dlgTemplateId = 0;
     LONG_PTR dlgMsgResult = 0, dlgUser = 0;
@@ -199,6 +200,9 @@ LRESULT CALLBACK QvDefDlgProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 extern std::function<void(HWND, int)> g_qvDialogHook;
 void QvDialogUnitsToPixels(QvWnd *dlg, RECT *r);
 void QvBaseUnitsOfFont(HFONT f, int *cx, int *cy);
+/* Enables the owner a modal dialog or box disabled, once (NULL-safe): done as the dialog
+ * ends, before it leaves the screen, so the owner is enabled when it gets the focus back. */
+void QvEnableDisabledOwner(QvWnd **owner);
 
 /* ---- controls ------------------------------------------------------------------------ */
 QWidget *QvCreateControlWidget(QvWnd *w, QWidget *parentClient);
@@ -233,6 +237,7 @@ struct QvMenu {
 };
 QvMenu *QvM(HMENU h);
 void QvAttachMenuBar(QvWnd *w);       /* (re)builds w's QMenuBar from w->menu */
+void QvOpenMenuFromKeyboard(QvWnd *top, QAction *a); /* opens a menu-bar item, first item highlighted */
 
 /* ---- GDI ----------------------------------------------------------------------------- */
 enum QvGdiKind { QVG_FONT = 1, QVG_BRUSH, QVG_PEN, QVG_BITMAP, QVG_ICON };

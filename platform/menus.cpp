@@ -5,6 +5,7 @@
  * WM_INITMENUPOPUP is sent before a pop-up opens. */
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <unordered_set>
@@ -69,10 +70,10 @@ static void SyncAction(QvMenuItem &it)
     if (!it.action)
         return;
     it.action->setEnabled(!(it.flags & (MF_GRAYED | MF_DISABLED)));
-    if (it.flags & MF_CHECKED)
-        it.action->setCheckable(true);
-    if (it.action->isCheckable())
-        it.action->setChecked(it.flags & MF_CHECKED);
+    /* an unchecked item is drawn as one never checked: no empty check box */
+    bool checked = (it.flags & MF_CHECKED) != 0;
+    it.action->setCheckable(checked);
+    it.action->setChecked(checked);
 }
 
 static void BuildInto(QvMenu *m, QWidget *target, HWND owner);
@@ -125,6 +126,22 @@ static void BuildInto(QvMenu *m, QWidget *target, HWND owner)
         it.action = a;
         SyncAction(it);
     }
+}
+
+/* Opens the menu-bar item a from the keyboard, as Windows does: its drop-down menu opens
+ * with its first item that can be chosen highlighted, so Enter chooses it, Right opens its
+ * submenu (or moves to the next menu) and Left moves to the previous menu. */
+void QvOpenMenuFromKeyboard(QvWnd *top, QAction *a)
+{
+    if (!top || !top->menuBar || !a)
+        return;
+    top->menuBar->setActiveAction(a);
+    QMenu *drop = a->menu();
+    if (!drop || !drop->isVisible() || drop->activeAction())
+        return;
+    /* as Down would: the item is highlighted, a submenu it opens stays closed until Right */
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(drop, &down);
 }
 
 void QvAttachMenuBar(QvWnd *w)

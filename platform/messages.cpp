@@ -343,6 +343,14 @@ public:
         QWidget *wid = qobject_cast<QWidget *>(obj);
         if (!wid || !OurWindow(wid))
             return false; /* Qt's own pop-ups and boxes (menus, message boxes) keep their keys */
+        /* An open menu hands the menu bar the keys it does not use (Left, Right: the
+           neighbouring menu); they are the menu's.  While a menu is open no key reaches
+           the windows below it. */
+        for (QWidget *x = wid; x; x = x->parentWidget())
+            if (qobject_cast<QMenuBar *>(x))
+                return false;
+        if (QApplication::activePopupWidget())
+            return true;
         QvWnd *w = QvWndFromWidget(wid);
         if (!w)
             return false;
@@ -524,7 +532,7 @@ static bool OpenMenuByMnemonic(QvWnd *w, char c)
         QString t = a->text();
         int amp = t.indexOf('&');
         if (amp >= 0 && amp + 1 < t.size() && t[amp + 1].toLower() == want) {
-            top->menuBar->setActiveAction(a);
+            QvOpenMenuFromKeyboard(top, a);
             return true;
         }
     }
@@ -538,7 +546,7 @@ static void OpenFirstMenu(QvWnd *w)
 {
     QvWnd *top = QvTopLevelOf(w);
     if (top && top->menuBar && !top->menuBar->actions().isEmpty())
-        top->menuBar->setActiveAction(top->menuBar->actions().first());
+        QvOpenMenuFromKeyboard(top, top->menuBar->actions().first());
 }
 
 /* DefWindowProcA: WM_NCCREATE stores the title; WM_CLOSE destroys the window; WM_PAINT

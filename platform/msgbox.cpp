@@ -67,11 +67,31 @@ static int DefaultAnswer(UINT type)
     return i < b.size() ? b[i] : b[0];
 }
 
-/* MessageBoxA: a modal box over the owner with the buttons, default button and icon of the
- * type; returns the id of the button pressed.  Escape answers IDCANCEL when there is a
- * Cancel button (IDOK for a box with OK only) and nothing otherwise, as on Windows.  A NULL
- * caption shows "Error".  Tests: the call is logged, a scripted answer comes first, and
- * headless without a script the default button answers at once. */
+/* A box that enables the owner it disabled as it is answered, before it leaves the screen,
+ * as a modal dialog does: a button tells it before the box hides, and every other way of
+ * closing goes through done(). */
+namespace {
+class OwnedMessageBox : public QMessageBox {
+public:
+    explicit OwnedMessageBox(QWidget *parent) : QMessageBox(parent)
+    {
+        connect(this, &QMessageBox::buttonClicked, this, [this] { QvEnableDisabledOwner(&disabledOwner); });
+    }
+    QvWnd *disabledOwner = nullptr;
+    void done(int r) override
+    {
+        QvEnableDisabledOwner(&disabledOwner);
+        QMessageBox::done(r);
+    }
+};
+} // namespace
+
+/* MessageBoxA: a modal box over the owner, which it disables while it is open, with the
+ * buttons, default button and icon of the type; returns the id of the button pressed.
+ * Escape answers IDCANCEL when there is a Cancel button (IDOK for a box with OK only) and
+ * nothing otherwise, as on Windows.  A NULL caption shows "Error".  Tests: the call is
+ * logged, a scripted answer comes first, and headless without a script the default button
+ * answers at once. */
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
     QvMessageBoxCall call;
@@ -95,9 +115,9 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     }
     if (g_qvHeadless)
         return DefaultAnswer(type);
-    QvWnd *ow = QvW(owner);
-    QWidget *parent = ow ? QvTopLevelOf(ow)->frame : nullptr;
-    QMessageBox box(parent);
+    QvWnd *ow = QvW(owner) ? QvTopLevelOf(QvW(owner)) : nullptr;
+    QWidget *parent = ow ? ow->frame : nullptr;
+    OwnedMessageBox box(parent);
     box.setWindowTitle(QvFromAnsiDisplay(call.caption.c_str()));
     box.setText(QvFromAnsiDisplay(call.text.c_str()));
     switch (type & MB_ICONMASK) {
@@ -139,7 +159,13 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     }
     QvBoxCopy copy(&box);
     box.installEventFilter(&copy);
+    /* the owner is disabled while the box is open, as by a modal dialog */
+    if (ow && ow->enabled) {
+        EnableWindow(QvH(ow), FALSE);
+        box.disabledOwner = ow;
+    }
     box.exec();
+    QvEnableDisabledOwner(&box.disabledOwner);
     QAbstractButton *clicked = box.clickedButton();
     for (auto &p : buttons)
         if (p.first == clicked)

@@ -2,6 +2,7 @@
  * WM_CLOSE and the user's moving and sizing into WM_MOVE/WM_SIZE; the client widget turns
  * Qt's paint event into WM_PAINT (through the window's drawing surface) and mouse input into
  * posted mouse messages with MK_ flags and client coordinates. */
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMouseEvent>
@@ -40,15 +41,15 @@ QvFrameWidget::QvFrameWidget(QvWnd *w, QWidget *ownerFrame) : QWidget(ownerFrame
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-/* A close request from the window manager.  A window with a close box (WS_SYSMENU) hears
- * WM_CLOSE, as Windows sends through SC_CLOSE, and its procedure decides whether it goes
- * (a dialog's default turns it into IDCANCEL).  A window without one cannot be closed from
- * its frame on Windows, so the request is refused; a disabled window (the owner of a modal
- * dialog) refuses it too. */
+/* A close request from the window manager.  A window with a close box (WS_SYSMENU, and
+ * every modal dialog) hears WM_CLOSE, as Windows sends through SC_CLOSE, and its procedure
+ * decides whether it goes (a dialog's default turns it into IDCANCEL, as Escape does).  A
+ * window without one cannot be closed from its frame on Windows, so the request is
+ * refused; a disabled window (the owner of a modal dialog) refuses it too. */
 void QvFrameWidget::closeEvent(QCloseEvent *e)
 {
     e->ignore();
-    if (QvW(QvH(wnd)) && wnd->enabled && (wnd->style & WS_SYSMENU))
+    if (QvW(QvH(wnd)) && wnd->enabled && ((wnd->style & WS_SYSMENU) || (wnd->isDialog && wnd->dlgModal)))
         SendMessageA(QvH(wnd), WM_CLOSE, 0, 0);
 }
 
@@ -57,6 +58,16 @@ void QvFrameWidget::closeEvent(QCloseEvent *e)
 void QvFrameWidget::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && QvW(QvH(wnd)) && !wnd->parent && !wnd->enabled && isActiveWindow()) {
+        /* a click on a window disabled by a modal dialog or box activates that dialog, as
+           on Windows: the dialog keeps the keyboard */
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != this && modal->isVisible()) {
+            modal->raise();
+            modal->activateWindow();
+        }
+        return;
+    }
     if (e->type() != QEvent::WindowStateChange || !QvW(QvH(wnd)) || wnd->parent)
         return;
     if (!isMinimized()) {

@@ -2,9 +2,13 @@
 # Tries the real program on a real X display with a window manager, as a user would, and
 # checks what only a desktop shows: the frame buttons and owners the window manager sees,
 # close requests on the side windows, stacking when the main window is clicked, maximized
-# and minimized, a modal dialog closed by a mouse click giving control back at once, a report
-# sent to the clipboard that another program reads with its letters right, and message
-# boxes owned by their window.
+# and minimized, a modal dialog closed by a mouse click giving control back at once, a click
+# on the owner of a modal dialog leaving the dialog the keyboard, a menu opened by its access
+# key driven by the arrow keys alone, a report sent to the clipboard that another program
+# reads with its letters right, message boxes owned by their window, the title-bar buttons
+# of dialogs and message boxes against plain Qt ones (the reference program qv_refdialogs,
+# built beside the program in tests/), and runs at a scale of 2 and 1.5 that lay the windows
+# out for the scale and keep the saved window rectangles.
 #   scripts/desktop-check.sh <program> [data folder to copy]
 # With QV_DESKTOP_DEBUG=<path>, a failure also shows whether openbox runs and the program's
 # stacks, and saves the screen as <path>.png where ImageMagick's import is installed.
@@ -14,6 +18,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 prog="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 data="${2:-$root/data}"
+refdialogs="$(dirname "$prog")/tests/qv_refdialogs"
+[ -x "$refdialogs" ] || { echo "desktop check: $refdialogs is not built" >&2; exit 1; }
 
 source "$root/scripts/display.sh"
 
@@ -80,6 +86,183 @@ press_for_menu() {
     sleep 0.1
   done
   return 1
+}
+
+# waits up to 5 s for the clipboard to hold $1; what it holds is left in $report
+wait_clipboard() {
+  report=""
+  for _ in $(seq 50); do
+    report="$(xclip -o -selection clipboard 2>/dev/null || true)"
+    [ "$report" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Statistics > Send Stats to > Clipboard by the keyboard alone, as a user goes there: Alt+S
+# opens Statistics with its first item (Send Stats to) highlighted, Right opens that item's
+# submenu, c is Clipboard
+stats_to_clipboard() {
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+  press_for_menu "" alt+s || return 1
+  press_for_menu "" Right || return 1
+  xdotool key c
+}
+
+# No key of those menus reached the card list: the deck is still empty, as the Deck Summary
+# report says
+check_menu_keys_left_the_deck() {
+  xdotool key --window "$main" F4
+  wait_window 'Deck Summary' >/dev/null || fail "F4 did not show the Deck Summary"
+  stats_to_clipboard || fail "the menu keys did not reach Send Stats to > Clipboard"
+  local summary=""
+  for _ in $(seq 50); do
+    summary="$(xclip -o -selection clipboard 2>/dev/null || true)"
+    [[ "$summary" == "Deck Summary"* ]] && break
+    sleep 0.1
+  done
+  [[ "$summary" == "Deck Summary"* ]] || fail "the clipboard holds $(printf '%q' "$summary"), not the Deck Summary"
+  grep -qx 'Cards: 0' <<<"$summary" \
+    || fail "a key meant for the menu changed the deck: $(printf '%q' "$summary")"
+  ok "a menu opened by Alt+S takes Right and its letters; no key reaches the card list"
+}
+
+# A click on the owner of a modal dialog leaves the dialog the keyboard (the owner is
+# disabled while the dialog runs); once the dialog is gone the owner has it again
+check_modal_keeps_the_keyboard() {
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+  press_for_menu "$main" alt+h || fail "Alt+H did not open the Help menu"
+  xdotool key a
+  local about active=""
+  about="$(wait_window 'About the TARVO Quorvalin')" || fail "Help > About did not open"
+  xdotool mousemove --window "$main" 40 300 click 1
+  for _ in $(seq 30); do
+    active="$(xdotool getactivewindow 2>/dev/null || true)"
+    [ "$active" = "$about" ] && break
+    sleep 0.1
+  done
+  [ "$active" = "$about" ] || fail "a click on the main window took the keyboard from the About dialog"
+  xdotool key Return
+  wait_gone 'About the TARVO Quorvalin' || fail "Enter after a click on the owner did not close the About dialog"
+  xdotool key F3
+  wait_window 'Deck Detail' >/dev/null || fail "the main window did not get the keyboard back from the dialog"
+  ok "a click on the owner leaves a modal dialog the keyboard; the owner has it back after"
+}
+
+# The minimize and maximize buttons window $1 may get: those the window manager allows it,
+# and those its Motif hints let a window manager draw (no hint at all lets it draw both)
+min_max_of() {
+  local actions hints flags=0 functions=0 decorations=0 out=""
+  actions="$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep -o '_NET_WM_ACTION_M[A-Z_]*' | sort | tr '\n' ' ')"
+  hints="$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')"
+  [ -n "$hints" ] && IFS=, read -r flags functions decorations _ <<<"$hints"
+  # a field counts only when its flag is set; its bit 0 means "all but those listed"
+  hinted() { local set=$1 field=$2 bit=$3; (( !set )) && return 0; (( field & 1 )) && return $(( (field & bit) != 0 )); (( (field & bit) != 0 )); }
+  hinted $((flags & 1)) "$functions" 0x08 && out+="function:minimize "
+  hinted $((flags & 1)) "$functions" 0x10 && out+="function:maximize "
+  hinted $((flags & 2)) "$decorations" 0x20 && out+="button:minimize "
+  hinted $((flags & 2)) "$decorations" 0x40 && out+="button:maximize "
+  echo "allowed: ${actions}hints: $out"
+}
+
+# saves the screen as $QV_DESKTOP_DEBUG-$1.png where asked and ImageMagick's import is there
+screenshot() {
+  [ -n "${QV_DESKTOP_DEBUG:-}" ] && command -v import >/dev/null && import -window root "$QV_DESKTOP_DEBUG-$1.png" || true
+}
+
+# The reference program's window named $2 (kind $1: dialog or box); prints its buttons
+reference_buttons() {
+  "$refdialogs" "$1" >/dev/null 2>&1 &
+  local ref=$! w
+  pids+=($ref)
+  w="$(wait_window "$2")" || { kill "$ref"; fail "the reference program did not show $2"; }
+  min_max_of "$w"
+  screenshot "reference-$1"
+  kill "$ref"; wait "$ref" 2>/dev/null || true
+}
+
+# Window $1, which is opening, has the buttons $2 of the reference ($3); key $4 closes it
+expect_buttons() {
+  local w got
+  w="$(wait_window "$1")" || fail "$1 did not open"
+  got="$(min_max_of "$w")"
+  screenshot "$(tr -c 'A-Za-z0-9\n' - <<<"$1")"
+  [ "$got" = "$2" ] || fail "$1 has $got; $3 has $2"
+  xdotool key "$4"
+  wait_gone "$1" || fail "$1 did not close on $4"
+}
+
+# Dialogs and message boxes show the title-bar buttons of a plain Qt dialog of fixed size
+# and of a QMessageBox on the same window manager: no minimize or maximize buttons that
+# take the room of the title
+check_title_bar_buttons() {
+  local want_dialog want_box
+  want_dialog="$(reference_buttons dialog 'Reference Dialog')"
+  want_box="$(reference_buttons box 'Reference Box')"
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+  xdotool key ctrl+j
+  expect_buttons 'Jump to Card Name' "$want_dialog" "a plain Qt dialog" Escape
+  press_for_menu "$main" alt+h || fail "Alt+H did not open the Help menu"
+  xdotool key a
+  expect_buttons 'About the TARVO Quorvalin' "$want_dialog" "a plain Qt dialog" Return
+  press_for_menu "$main" alt+t || fail "Alt+T did not open the Tools menu"
+  xdotool key u
+  expect_buttons 'Quorvalin 3.5' "$want_box" "a QMessageBox" Return
+  ok "dialogs and message boxes show the title-bar buttons of plain Qt ones ($want_dialog)"
+}
+
+# The [WindowPositions] section of settings file $1, one line
+window_positions() { sed -n '/^\[WindowPositions\]/,/^\[/p' "$1" | grep -v '^\[' | tr -d '\r' | tr '\n' ' '; }
+
+# A run at scale $1 on a screen of $2 pixels (its own display) over the settings the
+# unscaled run saved: where those fit the screen in device-independent pixels, the main
+# window is the unscaled one's size times the scale in device pixels; either way File >
+# Exit leaves the saved rectangles as they were
+check_scaled_run() {
+  local scale="$1" size="$2" d="$work/scaled-$1-$2" saved_display="$DISPLAY" run_pid w
+  mkdir -p "$d"
+  cp -p "$work/data"/* "$d/"
+  local before; before="$(window_positions "$d/TARVO Quorvalin.ini")"
+  start_display "$size"
+  local scaled_display=$display_pid
+  start_window_manager
+  (cd "$d" && exec env QT_SCALE_FACTOR="$scale" XDG_CONFIG_HOME="$work/user/config" XDG_DATA_HOME="$work/user/data" \
+     XDG_STATE_HOME="$work/user/state" "$prog" --data "$d") >>"$work/program.log" 2>&1 &
+  run_pid=$!
+  pids+=($run_pid)
+  w="$(wait_window 'Quorvalin 3.5 - \(untitled\)' 600)" || fail "at scale $scale the main window did not appear"
+  wait_window 'Card Information' >/dev/null || fail "at scale $scale the Card Information window did not appear"
+  screenshot "scale-$scale-$size"
+  if [ -n "${3:-}" ]; then
+    local width; width="$(xwininfo -id "$w" | sed -n 's/.*Width: //p')"
+    local want; want="$(awk -v s="$scale" -v u="$3" 'BEGIN { printf "%d", s * u + 0.5 }')"
+    (( width >= want - 2 && width <= want + 2 )) \
+      || fail "at scale $scale the main window is $width pixels wide, not $want (the unscaled $3 times $scale)"
+  fi
+  xdotool windowactivate --sync "$w" >/dev/null 2>&1 || true
+  press_for_menu "$w" alt+f || fail "at scale $scale Alt+F did not open the File menu"
+  xdotool key x
+  for _ in $(seq 50); do kill -0 "$run_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$run_pid" 2>/dev/null && fail "at scale $scale File > Exit did not end the program"
+  wait "$run_pid" || fail "at scale $scale the program ended with status $?"
+  local after; after="$(window_positions "$d/TARVO Quorvalin.ini")"
+  [ "$after" = "$before" ] || fail "a run at scale $scale on $size changed the saved windows: $before-> $after"
+  kill "$wm_pid" "$scaled_display" 2>/dev/null || true
+  export DISPLAY="$saved_display"
+  ok "at scale $scale on a $size screen the windows are laid out for the scale and the saved rectangles kept"
+}
+
+# The unscaled run's settings at scales 2 and 1.5 on a screen where they fit (twice this
+# display each way), and at 2 on this display's size, where they do not
+check_scaled_runs() {
+  local ini="$work/data/TARVO Quorvalin.ini" left right
+  left="$(sed -n 's/^Main_Left=\([-0-9]*\).*/\1/p' "$ini")"
+  right="$(sed -n 's/^Main_Right=\([-0-9]*\).*/\1/p' "$ini")"
+  # the main window's frame less its two sizing borders of 4: what the desktop measures
+  local unscaled=$(( right - left - 8 ))
+  check_scaled_run 2 2048x1536 "$unscaled"
+  check_scaled_run 1.5 2048x1536 "$unscaled"
+  check_scaled_run 2 1024x768
 }
 
 main="$(wait_window 'Quorvalin 3.5 - \(untitled\)' 600)" || fail "the main window did not appear"
@@ -163,21 +346,13 @@ LC_ALL=C.UTF-8 xdotool type --delay 30 'café'
 xdotool key Return
 wait_gone 'Find Criteria' || fail "Find Criteria did not close on Enter"
 wait_window 'Find Results: café' >/dev/null || fail "the search did not title the Deck Information window"
-# alt+s opens Statistics; Down goes to its first item, Send Stats to, Right into it; c is
-# Clipboard
-press_for_menu "" alt+s || fail "Alt+S did not open the Statistics menu"
-xdotool key Down; sleep 0.3
-press_for_menu "" Right || fail "Right did not open Send Stats to"
-xdotool key c
+stats_to_clipboard || fail "the menu keys did not reach Send Stats to > Clipboard"
 expect_report=$'Find Results: café (0 matches)\nsearch scope: [lore] [game text] [dark] [light] '
-report=""
-for _ in $(seq 50); do
-  report="$(xclip -o -selection clipboard 2>/dev/null || true)"
-  [ "$report" = "$expect_report" ] && break
-  sleep 0.1
-done
-[ "$report" = "$expect_report" ] || fail "the clipboard holds $(printf '%q' "$report"), not the report"
+wait_clipboard "$expect_report" || fail "the clipboard holds $(printf '%q' "$report"), not the report"
 ok "Send Stats to Clipboard: another program reads the report, letters beyond ASCII right"
+check_menu_keys_left_the_deck
+check_modal_keeps_the_keyboard
+check_title_bar_buttons
 
 # 7. a message box is owned by the main window
 press_for_menu "$main" alt+t || fail "Alt+T did not open the Tools menu"
@@ -196,4 +371,5 @@ alive && fail "File > Exit did not end the program"
 wait "$prog_pid" || fail "the program ended with status $?"
 [ -f "$work/data/TARVO Quorvalin.ini" ] || fail "no settings file was written at exit"
 ok "File > Exit ends the program and writes the settings"
+check_scaled_runs
 echo "desktop check passed"

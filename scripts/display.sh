@@ -1,7 +1,8 @@
 # display.sh - sourced by the checks that start the program on a display of their own: a
 # scratch folder $work and the processes in $pids, both removed when the script exits;
 # start_display, which starts a private Xvfb and exports DISPLAY for it;
-# start_window_manager, which starts openbox on it and waits until it maps windows;
+# start_window_manager, which starts openbox on it and waits until it maps windows
+# ($wm_pid);
 # wait_window.
 work="$(mktemp -d)"
 pids=()
@@ -12,20 +13,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# a display of our own (1024x768), whatever else runs on this machine
+# a display of our own (1024x768, or the size $1 gives as WxH), whatever else runs on this
+# machine; $display_pid is its server
 start_display() {
-  exec 3<> "$work/displayfd"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n1 "$work/displayfd")"
+  local fdfile; fdfile="$(mktemp "$work/displayfd.XXXXXX")"
+  exec 3<> "$fdfile"
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &
+  display_pid=$!
+  pids+=($display_pid)
+  exec 3>&-
+  for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 "$fdfile")"
 }
 
 # openbox on the display, ready: it is ready once it maps a window of its own accord (a
 # window mapped while it is still starting can be left unmapped for good)
 start_window_manager() {
   openbox >/dev/null 2>&1 &
-  pids+=($!)
+  wm_pid=$!
+  pids+=($wm_pid)
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
   xmessage -name qvprobe -timeout 30 probe >/dev/null 2>&1 &
   local probe=$!

@@ -67,6 +67,7 @@ void RestoreWindows(HWND hwnd)
     /* The first-run rectangles: the statistics top and the card information bottom are
      * the main window's own H/10 and H - H/10 here, not the values a settings file gave. */
     DefaultWindowRects(W, H, &g_rcMain, &g_rcStats, &g_rcInfo);
+    ForgetUnusedWindowRects();
     /* Copies: the moves below let each window record its own rectangle again. */
     RECT rcStats = g_rcStats, rcInfo = g_rcInfo;
     MoveWindow(hwnd, W / 10, H / 10, W / 2, (H - H / 10) - H / 10, TRUE);

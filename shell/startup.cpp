@@ -61,6 +61,7 @@ static LONG ReadPos(LPCSTR key, int def)
  * default, in the order main, statistics, card information. */
 void ReadWindowRects(int w, int h)
 {
+    ForgetUnusedWindowRects();
     RECT main, stats, info;
     DefaultWindowRects(w, h, &main, &stats, &info);
     g_rcMain.left = ReadPos("Main_Left", main.left);
@@ -106,6 +107,30 @@ int IsUsableWindowRect(const RECT *prc, const RECT *prcDesktop)
     return 2 * ix * iy >= cx * cy;
 }
 
+/* A saved rectangle this run could not use on its desktop (saved on a larger screen, or at
+ * another scale, whose desktop is smaller in device-independent pixels) and the default
+ * shown in its place.  The saved one stays in the settings file unless the window is
+ * moved or sized: one run on a smaller desktop does not shrink the windows of every
+ * later run. */
+struct UnusedRect {
+    bool replaced;
+    RECT saved, shown;
+};
+static UnusedRect s_unused[3];   /* main, statistics, card information */
+
+static void FitOne(RECT *prc, const RECT &def, const RECT *prcDesktop, UnusedRect *unused)
+{
+    unused->replaced = false;
+    if (IsUsableWindowRect(prc, prcDesktop))
+        return;
+    /* a damaged value is not worth keeping */
+    int64_t cx = (int64_t)prc->right - prc->left, cy = (int64_t)prc->bottom - prc->top;
+    if (cx >= MIN_SAVED_CX && cy >= MIN_SAVED_CY && cx <= 16 * 1024 && cy <= 16 * 1024 &&
+        prc->left > -32 * 1024 && prc->top > -32 * 1024 && prc->right < 32 * 1024 && prc->bottom < 32 * 1024)
+        *unused = UnusedRect{true, *prc, def};
+    *prc = def;
+}
+
 /* Puts each window rectangle that is not usable on the desktop prcDesktop back to its
  * default for a w x h screen: positions saved on a larger screen, or damaged values, never
  * leave a window off-screen or of an absurd size. */
@@ -113,12 +138,22 @@ void FitWindowRects(int w, int h, const RECT *prcDesktop)
 {
     RECT main, stats, info;
     DefaultWindowRects(w, h, &main, &stats, &info);
-    if (!IsUsableWindowRect(&g_rcMain, prcDesktop))
-        g_rcMain = main;
-    if (!IsUsableWindowRect(&g_rcStats, prcDesktop))
-        g_rcStats = stats;
-    if (!IsUsableWindowRect(&g_rcInfo, prcDesktop))
-        g_rcInfo = info;
+    FitOne(&g_rcMain, main, prcDesktop, &s_unused[0]);
+    FitOne(&g_rcStats, stats, prcDesktop, &s_unused[1]);
+    FitOne(&g_rcInfo, info, prcDesktop, &s_unused[2]);
+}
+
+void ForgetUnusedWindowRects(void)
+{
+    for (UnusedRect &u : s_unused)
+        u.replaced = false;
+}
+
+/* The rectangle to save for a window now at rc: its saved one while the window still
+ * stands where the default put it in place of that. */
+static RECT RectToSave(const RECT &rc, const UnusedRect &unused)
+{
+    return unused.replaced && EqualRect(&rc, &unused.shown) ? unused.saved : rc;
 }
 
 static void WritePos(LPCSTR key, LONG value)
@@ -128,22 +163,25 @@ static void WritePos(LPCSTR key, LONG value)
     WritePrivateProfileStringA("WindowPositions", key, sz, g_szIniFile);
 }
 
+/* The four coordinates of rc as name_Left, name_Right, name_Top and name_Bottom. */
+static void WriteRect(LPCSTR name, const RECT &rc)
+{
+    static const char *const kSides[4] = {"Left", "Right", "Top", "Bottom"};
+    const LONG values[4] = {rc.left, rc.right, rc.top, rc.bottom};
+    for (int i = 0; i < 4; i++) {
+        char key[32];
+        snprintf(key, sizeof key, "%s_%s", name, kSides[i]);
+        WritePos(key, values[i]);
+    }
+}
+
 /* Writes the twelve coordinates to [WindowPositions] as decimal text, in the order main,
- * card information, statistics (left, right, top, bottom each). */
+ * card information, statistics (left, right, top, bottom each); see RectToSave. */
 void WriteWindowRects(void)
 {
-    WritePos("Main_Left", g_rcMain.left);
-    WritePos("Main_Right", g_rcMain.right);
-    WritePos("Main_Top", g_rcMain.top);
-    WritePos("Main_Bottom", g_rcMain.bottom);
-    WritePos("Info_Left", g_rcInfo.left);
-    WritePos("Info_Right", g_rcInfo.right);
-    WritePos("Info_Top", g_rcInfo.top);
-    WritePos("Info_Bottom", g_rcInfo.bottom);
-    WritePos("Stats_Left", g_rcStats.left);
-    WritePos("Stats_Right", g_rcStats.right);
-    WritePos("Stats_Top", g_rcStats.top);
-    WritePos("Stats_Bottom", g_rcStats.bottom);
+    WriteRect("Main", RectToSave(g_rcMain, s_unused[0]));
+    WriteRect("Info", RectToSave(g_rcInfo, s_unused[2]));
+    WriteRect("Stats", RectToSave(g_rcStats, s_unused[1]));
 }
 
 /* Tells the user the card data status text in a box with a stop icon, followed by the

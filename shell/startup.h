@@ -53,7 +53,10 @@ int IsUsableWindowRect(const RECT *prc, const RECT *prcDesktop);
 /* Puts each of the three rectangles that is not usable on prcDesktop back to its default
  * for a w x h screen. */
 void FitWindowRects(int w, int h, const RECT *prcDesktop);
-/* Writes the twelve window coordinates to [WindowPositions]. */
+/* Writes the twelve window coordinates to [WindowPositions]; a window that stands where
+ * FitWindowRects put it in place of a saved rectangle it could not use keeps that one. */
 void WriteWindowRects(void);
+/* From now on the windows' own rectangles are saved (Restore Windows). */
+void ForgetUnusedWindowRects(void);
 
 #endif /* QV_SHELL_STARTUP_H */

@@ -18,7 +18,7 @@ void RunningProgramTest::StartIn(const std::string &folder, const std::string &s
 {
     QvResetLayer();
     QvClearMessageBoxLog();
-    QvSetScreenSize(1024, 768);
+    QvSetScreenSize(screenWidth, screenHeight);
     if (stateHome.empty()) {
         state = std::make_unique<TempFolder>(false);
         setenv("XDG_STATE_HOME", state->path().c_str(), 1);
@@ -32,10 +32,10 @@ void RunningProgramTest::StartIn(const std::string &folder, const std::string &s
     Start();
 }
 
-/* Start-up in the current folder on a 1024x768 screen, with the state a new process has. */
+/* Start-up in the current folder on the test's screen, with the state a new process has. */
 void RunningProgramTest::Start()
 {
-    QvSetScreenSize(1024, 768);
+    QvSetScreenSize(screenWidth, screenHeight);
     g_fValuesChanged = 0;
     SetDataFolder(".");
     status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd);

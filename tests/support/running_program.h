@@ -23,7 +23,8 @@ private:
 
 protected:
     /* Copies every file of folder (a fixture folder or the shipped data) into a fresh
-     * current data folder and runs the program's start-up there on a 1024x768 screen; the
+     * current data folder and runs the program's start-up there on a screen of
+     * screenWidth x screenHeight (1024x768 unless the test says otherwise); the
      * status, main window and menu are kept below.  The user's state folder
      * (XDG_STATE_HOME) is a fresh one too, or stateHome when given.  The recovery timer
      * is stopped, so nothing is written behind a test's back; recovery tests tick it
@@ -40,6 +41,7 @@ protected:
     bool Checked(int id) const { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
     bool Grayed(int id) const { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
 
+    int screenWidth = 1024, screenHeight = 768;
     std::unique_ptr<TempFolder> dir;
     std::unique_ptr<TempFolder> state;     /* the fresh state folder, when one was made */
     HWND hwnd = NULL;
