@@ -40,6 +40,9 @@ protected:
     bool Checked(int id) const { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
     bool Grayed(int id) const { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
 
+    /* When set, the layer's record of file calls (testing.h) starts right before start-up. */
+    bool recordFileCalls = false;
+
     std::unique_ptr<TempFolder> dir;
     std::unique_ptr<TempFolder> state;     /* the fresh state folder, when one was made */
     HWND hwnd = NULL;
