@@ -212,7 +212,7 @@ start_copy() {
 pid_window() {
   local w
   for _ in $(seq "$3"); do
-    w="$(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1 || true)"
+    w="$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1 || true)"
     [ -n "$w" ] && { echo "$w"; return 0; }
     sleep 0.1
   done
@@ -238,18 +238,19 @@ xdotool key --window "$win_a" Right Right; sleep 0.3
 xdotool key --window "$win_a" ctrl+s
 box_a="$(copy_box "$copy_a")" || fail "copy A wrote over the deck copy B saved without asking"
 [ "$(transient_for "$box_a")" = "$(hex "$win_a")" ] || fail "copy A's question is not owned by its window"
-xdotool key --window "$box_a" Return
+xdotool windowactivate --sync "$box_a" >/dev/null 2>&1 || true
+xdotool key Return
 sleep 0.5
 copy_box "$copy_a" >/dev/null && fail "copy A's question did not close on Return"
 [ "$(cat "$two_deck")" = "$saved_by_b" ] || fail "copy A's No still changed the file copy B saved"
-# both end: B at once; A asks to save its change (No), then ends
-xdotool key --window "$win_b" alt+f4
+# both end by their close boxes: B at once; A asks to save its change (No), then ends
+wmctrl -i -c "$(hex "$win_b")"
 for _ in $(seq 50); do kill -0 "$copy_b" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$copy_b" 2>/dev/null && fail "copy B did not end"
-xdotool windowactivate --sync "$win_a" >/dev/null 2>&1 || true
-xdotool key --window "$win_a" alt+f4
+wmctrl -i -c "$(hex "$win_a")"
 prompt_a="$(copy_box "$copy_a")" || fail "copy A ended without asking about its unsaved change"
-xdotool key --window "$prompt_a" n
+xdotool windowactivate --sync "$prompt_a" >/dev/null 2>&1 || true
+xdotool key n
 for _ in $(seq 50); do kill -0 "$copy_a" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$copy_a" 2>/dev/null && fail "copy A did not end"
 [ "$(cat "$two_deck")" = "$saved_by_b" ] || fail "the deck copy B saved was lost"
