@@ -14,11 +14,13 @@
 
 namespace {
 
+/* What the dialog shows. */
 struct ExitSaveDialog {
     const char *text;
-    int answer;
 };
 
+/* The dialog procedure: the text from WM_INITDIALOG's lParam; every button ends it with
+ * its id, Escape and the close box with IDCANCEL. */
 INT_PTR CALLBACK ExitSaveDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
@@ -67,7 +69,7 @@ ExitSaveChoice AskAfterFailedExitSave(const char *format, const char *path, DWOR
     FormatFileError(szText, sizeof szText, format, path, error);
     size_t n = strlen(szText);
     snprintf(szText + n, sizeof szText - n, "\r\n\r\nWhat was not written is lost if you quit without saving.");
-    ExitSaveDialog d = {szText, 0};
+    ExitSaveDialog d = {szText};
     for (;;) {
         INT_PTR answer = DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(IDD_SAVEFAILED), g_hMainWnd, ExitSaveDlgProc,
                                          reinterpret_cast<LPARAM>(&d));
