@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include <vector>
 #include "carddb_fixture.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
@@ -190,5 +191,26 @@ TEST_F(PriceGuideTest, SavingKeepsWhatAnotherCopySaved)
     Put(PRICE_GUIDE_FILE_NAME, "f\nMoro;d;p;8\nENDCARDS\nthird");
     FreeCardData();
     EXPECT_EQ(Get(PRICE_GUIDE_FILE_NAME), "mine\nMoro;d;p;8\nENDCARDS\nother source");
+    g_fValuesChanged = 0;
+}
+
+/* A save with nothing set by this copy reads back as the file read: the last line of a
+ * card wins, a line's side and set letters are found as the loader finds them, a line
+ * without a value changes nothing. */
+TEST_F(PriceGuideTest, AMergedSaveReadsBackAsTheFileRead)
+{
+    Put(PRICE_GUIDE_FILE_NAME, "A long date line\nMoro;d;p;2\nMoro;dXp;5\nMoro;d;p\nKell Ardan;l;U;abc\n"
+                               "Kell Ardan;l;p;12345678.9;x\nENDCARDS\nsource");
+    ASSERT_EQ(Load(), CARDDATA_OK);
+    std::vector<float> before;
+    for (int i = 0; i < g_nCards; i++)
+        before.push_back(g_pCards[i].flValue);
+    EXPECT_FLOAT_EQ(g_pCards[2].flValue, 5.0f);
+    g_fValuesChanged = 1;
+    ASSERT_EQ(ReloadCardDatabase(), CARDDATA_OK);
+    for (int i = 0; i < g_nCards; i++)
+        EXPECT_EQ(g_pCards[i].flValue, before[(size_t)i]) << "card " << i;
+    EXPECT_STREQ(g_szPriceDate, "A long date li");
+    EXPECT_EQ(Get(PRICE_GUIDE_FILE_NAME), "A long date li\nKell Ardan;l;p;1234567\nMoro;d;p;5\nENDCARDS\nsource");
     g_fValuesChanged = 0;
 }
