@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "resource.h"
 #include "shell/globals.h"
@@ -120,6 +122,25 @@ TEST_F(SharedSettings, SaveElsewhereAndQuitWithoutSaving)
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(dir->read(INI_FILE_NAME), old);
+}
+
+/* Temporary files of saves killed mid-way go at the next start, also from the folder of
+ * the last deck, where the start saves nothing; one of a process that still runs stays. */
+TEST_F(SharedSettings, StartRemovesLeftoversOfKilledSaves)
+{
+    pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    int status = 0;
+    waitpid(ended, &status, 0);
+    TempFolder decks;
+    const std::string stale = ".~qv" + std::to_string(ended) + "-5f3e2a1.tmp";
+    const std::string live = ".~qv" + std::to_string(getppid()) + "-5f3e2a2.tmp";
+    decks.write(stale, "half a deck");
+    decks.write(live, "a save in progress");
+    StartWith("[Files]\r\nDeckFolder=" + decks.path() + "\r\n");
+    EXPECT_FALSE(decks.exists(stale));
+    EXPECT_TRUE(decks.exists(live));
 }
 
 }  // namespace
