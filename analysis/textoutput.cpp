@@ -116,7 +116,10 @@ int SaveTextFileAs(HWND hwndOwner, const char *path)
     szTitle[0] = '\0';
     if (!ChooseTextFile(hwndOwner, szFile, szTitle))
         return 1;
-    if (!CopyTextFile(szFile, path)) {
+    int result = CopyTextFile(szFile, path);
+    if (result == SAFE_SAVE_UNCONFIRMED)
+        ShowSaveUnconfirmed(hwndOwner, szFile, GetLastError());
+    if (result == SAFE_SAVE_FAILED) {
         ShowFileError(hwndOwner, "Could not write file %s!", szFile, GetLastError());
         return 0;
     }

@@ -22,14 +22,22 @@ extern unsigned g_nValueGeneration;
  * defaults ("n/a", "No source information available"). */
 int LoadPriceGuide(void);
 
-/* Writes the date, one line per card with a value above 0 (table order), "ENDCARDS" and the
- * source text, through the safe save.  Returns 1 when written, 0 when it failed (the old
- * file is then left whole, GetLastError tells why, and the text is kept in memory: the next
- * LoadPriceGuide applies it instead of the file, until a save succeeds). */
+/* Writes the price guide through the safe save: the values, date and source this copy of
+ * the program set (SetCardValue after the load, the value editor's texts), over the file
+ * as it is on the disk now, so what another copy saved meanwhile for other cards is kept:
+ * the date line, the lines of cards that are not loaded, one line per loaded card with a
+ * value above 0 (table order), "ENDCARDS" and the source text.  Returns a SafeSaveFile
+ * result (safesave.h): SAFE_SAVE_FAILED leaves the old file whole, GetLastError tells why,
+ * and the text is kept in memory: the next LoadPriceGuide applies it instead of the file,
+ * until a save succeeds. */
 int SavePriceGuide(void);
 /* When cards are loaded and values were changed: SavePriceGuide, and a failure reported to
  * the user with the file's name and the reason.  Called before the card data is released. */
 void SaveChangedPriceGuide(void);
+/* At exit, when values were changed: SavePriceGuide, and a failure offers Retry, Save
+ * Elsewhere and Quit Without Saving (savefailure.h).  Returns 1 when saved (or nothing to
+ * save), 0 when the user quit without saving, -1 when the user cancelled the exit. */
+int SavePriceGuideAtExit(void);
 
 /* A value text read as a number: leading blanks skipped, an optional sign, digits with an
  * optional decimal point and exponent, up to the first character that cannot continue the
@@ -37,7 +45,8 @@ void SaveChangedPriceGuide(void);
 double ParseValueNumber(const char *s);
 
 /* Stores a value text (at most 7 characters kept) and the number the kept text reads as
- * (0 when none) in card iCard. */
+ * (0 when none, or beyond the range of a float) in card iCard.  Outside a load of the
+ * price guide it is a change of this copy, which the next save writes. */
 void SetCardValue(int iCard, const char *pszValue);
 
 #endif /* QV_CARDDB_PRICEGUIDE_H */

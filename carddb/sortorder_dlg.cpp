@@ -93,7 +93,10 @@ static int SaveSetOrder(HWND hDlg)
         text += '\n';
     }
     DWORD dwError;
-    if (SafeSaveFile(szPath, text.data(), text.size(), &dwError))
+    int result = SafeSaveFile(szPath, text.data(), text.size(), &dwError);
+    if (result == SAFE_SAVE_UNCONFIRMED)
+        ShowSaveUnconfirmed(hDlg, szPath, dwError);
+    if (result != SAFE_SAVE_FAILED)
         return 1;
     ShowFileError(hDlg, "Could not write file %s!", szPath, dwError);
     return 0;
@@ -108,8 +111,12 @@ static int SaveTypeOrder(HWND hDlg)
     for (int i = 0; i < s_nOrderRows; i++)
         szOrder[n++] = s_aOrderRows[i][0];
     szOrder[n] = '\0';
-    if (WritePrivateProfileStringA("Sort", "TypeOrder", szOrder, g_szIniFile) &&
-        FlushProfileFile(g_szIniFile))
+    BOOL result = WritePrivateProfileStringA("Sort", "TypeOrder", szOrder, g_szIniFile);
+    if (result)
+        result = FlushProfileFile(g_szIniFile);
+    if (result == SAFE_SAVE_UNCONFIRMED)
+        ShowSaveUnconfirmed(hDlg, g_szIniFile, GetLastError());
+    if (result)
         return 1;
     ShowFileError(hDlg, "Could not write the settings file %s!", g_szIniFile, GetLastError());
     return 0;

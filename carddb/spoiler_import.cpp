@@ -167,7 +167,10 @@ static int RebuildCardData(const SpoilerList *list, HWND hwndStatus)
         fOk = ImportSpoilerFile(in, &out, fNoUnlimited);
         fclose(in);
     }
-    if (SafeSaveEnd(&out, fOk))
+    int result = SafeSaveEnd(&out, fOk);
+    if (result == SAFE_SAVE_UNCONFIRMED)
+        ShowSaveUnconfirmed(NULL, szData, out.dwError);
+    if (result != SAFE_SAVE_FAILED)
         return 1;
     if (out.dwError != ERROR_SUCCESS)
         ShowFileError(NULL, "Could not write file %s!", szData, out.dwError);

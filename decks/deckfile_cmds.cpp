@@ -2,6 +2,7 @@
  * Binder, Save and Save As, with the save prompt, the wait cursor and the file messages. */
 #include "decks/deckfiles.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "resource.h"
@@ -11,6 +12,7 @@
 #include "carddb/vislist.h"
 #include "decks/deckfile_state.h"
 #include "decks/deckrecovery.h"
+#include "safesave.h"
 #include "shell/cardlist.h"
 #include "shell/commands.h"
 #include "shell/globals.h"
@@ -129,10 +131,12 @@ int OpenDeckFile(HWND hwndMain, const char *path)
         strcpy(g_szDeckPath, path);
         strcpy(g_szDeckTitle, title);
         RememberDeckFolder(path);
+        RememberDeckFileStamp(path);
         ShowOpenedDeck(hwndMain);
     } else if (dwError != ERROR_BAD_FORMAT) {
         g_szDeckPath[0] = '\0';
         g_szDeckTitle[0] = '\0';
+        RememberDeckFileStamp(NULL);
     }
     EndWaitCursor(hcurPrev);
     /* not a deck: the current deck stays as it was, with its file and its changes */
@@ -173,25 +177,49 @@ int OpenBinderFile(HWND hwndMain, const char *path)
     return fRead;
 }
 
-/* Writes the deck to its file and settles the modified flag; reports a failed write.
- * Returns 1 when saved. */
+/* Writes the deck to its file and settles the modified flag; reports a failed write, and
+ * a file saved whole but not yet confirmed on the disk (saved all the same).  Returns 1
+ * when saved. */
 static int WriteCurrentDeck(HWND hwndMain)
 {
-    if (WriteDeckFile(g_szDeckPath)) {
-        SetDeckModified(0);
-        DiscardDeckRecovery();
-        return 1;
+    int result = WriteDeckFile(g_szDeckPath);
+    DWORD dwError = GetLastError();
+    if (result == SAFE_SAVE_FAILED) {
+        ShowFileError(hwndMain, "Could not write file %s!", g_szDeckTitle, dwError);
+        return 0;
     }
-    ShowFileError(hwndMain, "Could not write file %s!", g_szDeckTitle, GetLastError());
-    return 0;
+    SetDeckModified(0);
+    DiscardDeckRecovery();
+    RememberDeckFileStamp(g_szDeckPath);
+    if (result == SAFE_SAVE_UNCONFIRMED)
+        ShowSaveUnconfirmed(hwndMain, g_szDeckTitle, dwError);
+    return 1;
+}
+
+/* Before File > Save writes over the deck's file: when another program changed the file
+ * since it was opened or last saved, asks whether to overwrite it (No is the default).
+ * Returns 1 when the save may go on. */
+static int ConfirmOverwriteChanged(HWND hwndMain)
+{
+    if (!IsDeckFileChanged(g_szDeckPath))
+        return 1;
+    char text[DECK_PATH_MAX + 200];
+    snprintf(text, sizeof text,
+             "%s was changed by another program since it was opened. Overwrite it?\r\n\r\n"
+             "No keeps your changes here; File > Save As saves them in another file.",
+             g_szDeckPath);
+    return MessageBoxA(hwndMain, text, APP_TITLE, MB_ICONWARNING | MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }
 
 /* File > Save: writes to the deck's file, or asks for one first (Save As) when the deck
- * has none.  Returns 1 when saved, 0 otherwise (the deck stays modified). */
+ * has none.  A file another program changed meanwhile is overwritten only when the user
+ * says so.  Returns 1 when saved, 0 otherwise (the deck stays modified). */
 int SaveDeck(HWND hwndMain)
 {
     if (g_szDeckPath[0] == '\0')
         return SaveDeckAs(hwndMain);
+    if (!ConfirmOverwriteChanged(hwndMain))
+        return 0;
     return WriteCurrentDeck(hwndMain);
 }
 
@@ -208,6 +236,7 @@ int SaveDeckAs(HWND hwndMain)
     strcpy(g_szDeckPath, path);
     strcpy(g_szDeckTitle, title);
     SetDeckTitle(hwndMain, g_szDeckTitle);
+    RememberDeckFileStamp(g_szDeckPath);   /* the dialog asked before replacing a file */
     return WriteCurrentDeck(hwndMain);
 }
 

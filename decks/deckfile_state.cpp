@@ -100,3 +100,46 @@ void RememberDeckFolder(const char *pszPath)
     g_szDeckFolder[n] = '\0';
     g_ofnDeck.lpstrInitialDir = g_szDeckFolder;
 }
+
+/* The deck's file as it was when the deck was opened or last saved: its identity (volume
+ * and file index), size and last write time.  fKnown is 0 while nothing is remembered. */
+struct DeckFileStamp {
+    int fKnown;
+    BY_HANDLE_FILE_INFORMATION info;
+};
+static DeckFileStamp s_stamp;
+
+/* What GetFileInformationByHandle tells of path; 0 when it cannot be opened to ask. */
+static int ReadDeckFileStamp(const char *path, DeckFileStamp *stamp)
+{
+    memset(stamp, 0, sizeof *stamp);
+    if (!path || !path[0])
+        return 0;
+    HANDLE h = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, NULL);
+    if (h == INVALID_HANDLE_VALUE)
+        return 0;
+    stamp->fKnown = GetFileInformationByHandle(h, &stamp->info) ? 1 : 0;
+    CloseHandle(h);
+    return stamp->fKnown;
+}
+
+/* Remembers the deck file's identity, size and time (see deckfile_state.h). */
+void RememberDeckFileStamp(const char *path)
+{
+    ReadDeckFileStamp(path, &s_stamp);
+}
+
+/* Whether another program changed the deck's file (see deckfile_state.h). */
+int IsDeckFileChanged(const char *path)
+{
+    if (!s_stamp.fKnown)
+        return 0;
+    DeckFileStamp now;
+    if (!ReadDeckFileStamp(path, &now))
+        return 0;
+    const BY_HANDLE_FILE_INFORMATION &a = s_stamp.info, &b = now.info;
+    return a.dwVolumeSerialNumber != b.dwVolumeSerialNumber || a.nFileIndexHigh != b.nFileIndexHigh ||
+           a.nFileIndexLow != b.nFileIndexLow || a.nFileSizeHigh != b.nFileSizeHigh ||
+           a.nFileSizeLow != b.nFileSizeLow || CompareFileTime(&a.ftLastWriteTime, &b.ftLastWriteTime) != 0;
+}

@@ -35,4 +35,12 @@ void InitDeckFileDialog(HWND hwndMain);
  * in, and g_szDeckFolder. */
 void RememberDeckFolder(const char *pszPath);
 
+/* Remembers what the deck's file path is now (its identity, size and last write time),
+ * after it was opened or saved; NULL or "" forgets it (the deck has no file). */
+void RememberDeckFileStamp(const char *path);
+/* 1 when the file at path is no longer the one remembered: another program replaced or
+ * changed it since the deck was opened or last saved.  0 when it is the same, when it is
+ * gone (saving over it loses nothing) or when nothing is remembered. */
+int IsDeckFileChanged(const char *path);
+
 #endif /* QV_DECKS_DECKFILE_STATE_H */

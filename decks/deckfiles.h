@@ -27,7 +27,9 @@ int ReadDeckFile(HWND hwndMain, const char *path);
 /* Writes the deck to path through the safe save (platform/safesave.h): the old file, or
  * the file a link at path points to, is replaced only when the new one is whole and on the
  * disk, and keeps its permissions.  Returns 1 when the file is in place, 0 when it could
- * not be written (the old file, if any, is left whole; GetLastError tells why). */
+ * not be written (the old file, if any, is left whole; GetLastError tells why), and
+ * SAFE_SAVE_UNCONFIRMED (2) when it is in place, whole, but the disk did not confirm its
+ * folder (GetLastError tells why). */
 int WriteDeckFile(const char *path);
 /* The same with pszHeaderExtra (";KEY=value" items) added at the end of the header line,
  * which readers of deck files pass over. */

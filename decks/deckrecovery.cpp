@@ -267,6 +267,7 @@ static int RestoreCopy(HWND hwndMain, const std::string &copy, const std::string
     } else {
         g_szDeckPath[0] = g_szDeckTitle[0] = '\0';
     }
+    RememberDeckFileStamp(g_szDeckPath);   /* the file as it is now is the one saved over */
     SetDeckModified(1);
     ShowOpenedDeck(hwndMain);
     return 1;

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <string>
 #include "fuzz_support.h"
+#include "testing.h"
 #include "win32.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     std::string path = FuzzPut("fuzz.ini", data, size);
+    QvDiscardProfileCache();   /* each input is a new settings file, as at a new start */
     char buf[32];
     memset(buf, 'x', sizeof buf);
     DWORD n = GetPrivateProfileStringA("View", "Color", "dflt", buf, 16, path.c_str());

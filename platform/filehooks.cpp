@@ -6,7 +6,7 @@
 
 namespace {
 
-const int kKinds = QV_FILE_DELETE + 1;
+const int kKinds = QV_FILE_READ + 1;
 
 struct Failure {
     int countdown = 0;   /* calls of the kind left before the failing one; 0 = none */

@@ -1,5 +1,6 @@
 /* fileio.cpp - file handles: CreateFileA, WriteFile, FlushFileBuffers, CloseHandle (also of
- * mapping objects), GetFinalPathNameByHandleA, LockFileEx and UnlockFileEx; folders:
+ * mapping objects and processes), GetFinalPathNameByHandleA, GetFileInformationByHandle,
+ * LockFileEx and UnlockFileEx; folders:
  * CreateDirectoryA (the shell's special folders are in shfolders.cpp); GetCurrentProcessId.
  * Every call that changes the disk passes the test hooks of filehooks.cpp.
  *
@@ -217,7 +218,7 @@ int QvFileDescriptorOf(HANDLE h)
  * quota error); the handle is gone either way.  Any other handle: ERROR_INVALID_HANDLE. */
 BOOL CloseHandle(HANDLE hObject)
 {
-    if (QvCloseMappingHandle(hObject))
+    if (QvCloseMappingHandle(hObject) || QvCloseProcessHandle(hObject))
         return TRUE;
     QvFile *f = FileOf(hObject);
     if (!f)
@@ -320,6 +321,38 @@ BOOL CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES lpSecurityAttribu
             QvSetErrno(errno);
         return FALSE;
     }
+    return TRUE;
+}
+
+/* Windows' GetFileInformationByHandle: attributes, times, size, link count, and the file's
+ * identity - the volume serial number and file index, which here are the device and inode
+ * numbers (the index's high half holds the inode's high bits), so two handles name the
+ * same file exactly when both agree, as on Windows. */
+BOOL GetFileInformationByHandle(HANDLE hFile, LPBY_HANDLE_FILE_INFORMATION lpFileInformation)
+{
+    QvFile *f = FileOf(hFile);
+    if (!f)
+        return FALSE;
+    if (!lpFileInformation) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    struct stat st;
+    if (fstat(f->fd, &st) != 0) {
+        QvSetErrno(errno);
+        return FALSE;
+    }
+    std::memset(lpFileInformation, 0, sizeof *lpFileInformation);
+    lpFileInformation->dwFileAttributes = QvAttributesOf(st, "");
+    lpFileInformation->ftCreationTime = QvFileTimeOf(st.st_ctim);
+    lpFileInformation->ftLastAccessTime = QvFileTimeOf(st.st_atim);
+    lpFileInformation->ftLastWriteTime = QvFileTimeOf(st.st_mtim);
+    lpFileInformation->dwVolumeSerialNumber = (DWORD)(st.st_dev ^ ((uint64_t)st.st_dev >> 32));
+    lpFileInformation->nFileSizeHigh = (DWORD)((uint64_t)st.st_size >> 32);
+    lpFileInformation->nFileSizeLow = (DWORD)((uint64_t)st.st_size & 0xffffffffu);
+    lpFileInformation->nNumberOfLinks = (DWORD)st.st_nlink;
+    lpFileInformation->nFileIndexHigh = (DWORD)((uint64_t)st.st_ino >> 32);
+    lpFileInformation->nFileIndexLow = (DWORD)((uint64_t)st.st_ino & 0xffffffffu);
     return TRUE;
 }
 

@@ -19,33 +19,6 @@ namespace {
 
 thread_local DWORD t_lastError = ERROR_SUCCESS;
 
-FILETIME FileTimeFromTimespec(const struct timespec &ts)
-{
-    /* seconds between 1601-01-01 and 1970-01-01 */
-    int64_t v = ((int64_t)ts.tv_sec + 11644473600LL) * 10000000LL + ts.tv_nsec / 100;
-    if (v < 0)
-        v = 0;
-    FILETIME ft;
-    ft.dwLowDateTime = (DWORD)((uint64_t)v & 0xffffffffu);
-    ft.dwHighDateTime = (DWORD)((uint64_t)v >> 32);
-    return ft;
-}
-
-/* Attributes Windows would report for a file with this status and name. */
-DWORD AttributesOf(const struct stat &st, const char *name)
-{
-    DWORD a = 0;
-    if (S_ISDIR(st.st_mode))
-        a |= FILE_ATTRIBUTE_DIRECTORY;
-    else if (!S_ISREG(st.st_mode))
-        a |= FILE_ATTRIBUTE_DEVICE;   /* a device, pipe or socket: nothing to save over */
-    if (!(st.st_mode & S_IWUSR))
-        a |= FILE_ATTRIBUTE_READONLY;
-    if (name[0] == '.' && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
-        a |= FILE_ATTRIBUTE_HIDDEN;
-    return a ? a : FILE_ATTRIBUTE_NORMAL;
-}
-
 unsigned char FoldCase(unsigned char c)
 {
     char s[2] = {(char)c, 0};
@@ -181,6 +154,35 @@ bool CopyWhole(const char *src, const char *dst, bool failIfExists)
 
 } // namespace
 
+/* The FILETIME of a time of the file system (files_p.h). */
+FILETIME QvFileTimeOf(const struct timespec &ts)
+{
+    /* seconds between 1601-01-01 and 1970-01-01 */
+    int64_t v = ((int64_t)ts.tv_sec + 11644473600LL) * 10000000LL + ts.tv_nsec / 100;
+    if (v < 0)
+        v = 0;
+    FILETIME ft;
+    ft.dwLowDateTime = (DWORD)((uint64_t)v & 0xffffffffu);
+    ft.dwHighDateTime = (DWORD)((uint64_t)v >> 32);
+    return ft;
+}
+
+/* Attributes Windows would report for a file with this status and name (files_p.h). */
+DWORD QvAttributesOf(const struct stat &st, const char *name)
+{
+    DWORD a = 0;
+    if (S_ISDIR(st.st_mode))
+        a |= FILE_ATTRIBUTE_DIRECTORY;
+    else if (!S_ISREG(st.st_mode))
+        a |= FILE_ATTRIBUTE_DEVICE;   /* a device, pipe or socket: nothing to save over */
+    if (!(st.st_mode & S_IWUSR))
+        a |= FILE_ATTRIBUTE_READONLY;
+    if (name[0] == '.' && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
+        a |= FILE_ATTRIBUTE_HIDDEN;
+    return a ? a : FILE_ATTRIBUTE_NORMAL;
+}
+
+
 /* The Windows error code that stands for an errno value. */
 DWORD QvErrorFromErrno(int e)
 {
@@ -304,9 +306,9 @@ HANDLE FindFirstFileA(LPCSTR lpFileName, LPWIN32_FIND_DATAA lpFindFileData)
             continue; /* vanished meanwhile */
         WIN32_FIND_DATAA fd;
         std::memset(&fd, 0, sizeof fd);
-        fd.dwFileAttributes = AttributesOf(st, e->d_name);
-        fd.ftLastWriteTime = FileTimeFromTimespec(st.st_mtim);
-        fd.ftLastAccessTime = FileTimeFromTimespec(st.st_atim);
+        fd.dwFileAttributes = QvAttributesOf(st, e->d_name);
+        fd.ftLastWriteTime = QvFileTimeOf(st.st_mtim);
+        fd.ftLastAccessTime = QvFileTimeOf(st.st_atim);
         fd.ftCreationTime = fd.ftLastWriteTime;
         uint64_t size = S_ISDIR(st.st_mode) ? 0 : (uint64_t)st.st_size;
         fd.nFileSizeHigh = (DWORD)(size >> 32);
@@ -473,7 +475,7 @@ DWORD GetFileAttributesA(LPCSTR lpFileName)
     }
     std::string p = lpFileName;
     size_t slash = p.find_last_of('/');
-    return AttributesOf(st, slash == std::string::npos ? p.c_str() : p.c_str() + slash + 1);
+    return QvAttributesOf(st, slash == std::string::npos ? p.c_str() : p.c_str() + slash + 1);
 }
 
 /* Copies s into a caller's buffer by Windows' rule for these functions: when it fits

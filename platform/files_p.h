@@ -5,6 +5,7 @@
 #define QV_PLATFORM_FILES_P_H
 
 #include <string>
+#include <sys/stat.h>
 #include "testing.h"
 #include "win32.h"
 
@@ -15,6 +16,10 @@ void QvSetErrno(int e);
 /* ENOENT for path: ERROR_PATH_NOT_FOUND when its folder is missing, else
  * ERROR_FILE_NOT_FOUND, as Windows tells the two apart. */
 void QvSetMissingError(const std::string &path);
+/* The FILETIME of a time of the file system. */
+FILETIME QvFileTimeOf(const struct timespec &ts);
+/* The attributes Windows would report for a file with this status and (bare) name. */
+DWORD QvAttributesOf(const struct stat &st, const char *name);
 /* The folder part of a path ("." for a bare name, "/" for a name in the root). */
 std::string QvFolderOf(const std::string &path);
 
@@ -23,6 +28,8 @@ std::string QvFolderOf(const std::string &path);
 int QvFileDescriptorOf(HANDLE h);
 /* CloseHandle of a file mapping object (filemap.cpp); false when h is none. */
 bool QvCloseMappingHandle(HANDLE h);
+/* CloseHandle of a process handle of OpenProcess (process.cpp); false when h is none. */
+bool QvCloseProcessHandle(HANDLE h);
 
 /* Makes a write beyond the file-size limit an ordinary failed write (ERROR_FILE_TOO_LARGE)
  * instead of a signal that ends the process; called once by the first file opened for
@@ -37,8 +44,5 @@ bool QvFileCallFails(QvFileCall call, const std::string &path, const std::string
 void QvFileCallFailed(QvFileCall call, DWORD error);
 /* Forgets the record and every injected failure (QvResetLayer). */
 void QvResetFileHooks(void);
-
-/* Drops the private-profile write cache without writing it (QvResetLayer). */
-void QvDiscardProfileCache(void);
 
 #endif /* QV_PLATFORM_FILES_P_H */

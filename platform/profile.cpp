@@ -4,16 +4,21 @@
  * ';' is a comment.  Section and key names compare without regard to case.  A write
  * changes only the line it concerns and keeps every other byte of the file as it was.
  *
- * Writes are kept in a cache of one file, as Windows keeps one, and reach the disk when the
- * cache is flushed: by the call with all three names NULL, before another file is written,
- * and at the end of the process.  So a program that writes many keys at once (its settings
- * at exit) writes the file once, whole, through the safe save of safesave.h; reads of the
- * cached file see the cached lines. */
+ * A file is read from the disk once, at its first use, and kept: every later read is
+ * answered from memory (Windows reads the file again for each call; the program's settings
+ * file is its own while it runs, and a large one must not make every read slow).  Writes
+ * change the kept lines at once and are remembered as edits; they reach the disk when the
+ * file is flushed: by the call with all three names NULL, before another file is written,
+ * and at the end of the process.  The flush reads the file again, makes the remembered
+ * edits to it, and writes it whole through the safe save of safesave.h, so a key another
+ * process wrote meanwhile is kept unless this process changed it too.  A write that
+ * changes nothing (the key holds that value already) is no edit. */
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <list>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,31 +82,77 @@ struct IniFile {
     std::vector<IniLine> lines;
 };
 
+/* One change the process made to a file: a key set (value) or deleted (no value), or a
+ * whole section deleted (no key).  Kept until the flush, which makes the same changes to
+ * the file as it is on the disk then. */
+struct IniEdit {
+    std::string app;
+    std::string key;
+    std::string value;
+    bool hasKey = true;
+    bool hasValue = true;
+};
+
+/* A file as this process knows it.  It is read from the disk once, at its first use;
+ * afterwards every read is answered from here (the program's settings file is its own
+ * while it runs).  Writes change file and are remembered as edits until the flush. */
+struct ProfileFile {
+    std::string path;          /* as the calls named it */
+    IniFile onDisk;            /* as last read from or written to the disk */
+    IniFile file;              /* onDisk with the edits made */
+    std::vector<IniEdit> edits;
+};
+std::list<ProfileFile> g_files;   /* a list: a file keeps its place while others come */
+
 bool LoadFromDisk(const char *path, IniFile *f);
 
-/* The one file whose writes wait for a flush. */
-struct ProfileCache {
-    std::string path;     /* as the writes named it; "" when nothing waits */
-    IniFile file;
-};
-ProfileCache g_cache;
-
-/* Reads and splits the file, or takes the cached lines of a file whose writes wait; a
- * missing file is an empty one (exists = false).  Returns false only when the file exists
- * but cannot be read. */
-bool LoadIni(const char *path, IniFile *f)
+ProfileFile *FindFile(const char *path)
 {
-    if (!g_cache.path.empty() && g_cache.path == path) {
-        *f = g_cache.file;
-        return true;
-    }
-    return LoadFromDisk(path, f);
+    for (ProfileFile &pf : g_files)
+        if (pf.path == path)
+            return &pf;
+    return nullptr;
+}
+
+/* The file whose edits wait for a flush, or NULL. */
+ProfileFile *PendingFile(void)
+{
+    for (ProfileFile &pf : g_files)
+        if (!pf.edits.empty())
+            return &pf;
+    return nullptr;
+}
+
+/* The file as this process knows it, read from the disk at its first use; a missing file
+ * is an empty one (exists = false).  NULL only when the file exists but cannot be read
+ * (nothing is kept then, so a later call tries again). */
+ProfileFile *UseFile(const char *path)
+{
+    if (ProfileFile *pf = FindFile(path))
+        return pf;
+    ProfileFile pf;
+    pf.path = path;
+    if (!LoadFromDisk(path, &pf.onDisk))
+        return nullptr;
+    pf.file = pf.onDisk;
+    g_files.push_back(std::move(pf));
+    return &g_files.back();
+}
+
+/* The lines of path for a read: those kept in memory; an unreadable file reads as empty. */
+const IniFile &LoadIni(const char *path)
+{
+    static const IniFile kEmpty;
+    ProfileFile *pf = path ? UseFile(path) : nullptr;
+    return pf ? pf->file : kEmpty;
 }
 
 bool LoadFromDisk(const char *path, IniFile *f)
 {
     f->lines.clear();
     f->exists = false;
+    if (QvFileCallFails(QV_FILE_READ, path))
+        return false;
     FILE *fp = std::fopen(path, "rb");
     if (!fp)
         return errno == ENOENT || errno == ENOTDIR;
@@ -225,49 +276,16 @@ std::string LineEndOf(const IniFile &f)
 }
 
 /* Writes the lines to path through the safe save: the old file is replaced (keeping its
- * permissions) only when the new one is whole and on the disk.  Returns false (old file
- * untouched) on any failure, with the last error set. */
-bool SaveIni(const char *path, const IniFile &f)
+ * permissions) only when the new one is whole.  Returns what SafeSaveFile returns, with
+ * the last error set when the file is not on the disk for sure. */
+int SaveIni(const char *path, const IniFile &f)
 {
     std::string data;
     for (const IniLine &l : f.lines) {
         data += l.text;
         data += l.eol;
     }
-    return SafeSaveFile(path, data.data(), data.size(), NULL) != 0;
-}
-
-/* Writes the cached file, if any, and empties the cache whatever the outcome (a failed
- * write is reported to the caller that asked for the flush; the file keeps its old
- * lines).  Returns false with the last error when the write failed. */
-bool FlushCache(void)
-{
-    if (g_cache.path.empty())
-        return true;
-    ProfileCache pending;
-    std::swap(pending, g_cache);
-    return SaveIni(pending.path.c_str(), pending.file);
-}
-
-void FlushAtExit(void)
-{
-    FlushCache();
-}
-
-/* Puts the changed lines of path into the cache (writing a different cached file first).
- * The change reaches the disk with the next flush. */
-BOOL KeepForFlush(const char *path, const IniFile &f)
-{
-    if (g_cache.path != path)
-        FlushCache();
-    static bool s_atExit = false;
-    if (!s_atExit) {
-        std::atexit(FlushAtExit);
-        s_atExit = true;
-    }
-    g_cache.path = path;
-    g_cache.file = f;
-    return TRUE;
+    return SafeSaveFile(path, data.data(), data.size(), NULL);
 }
 
 bool EntryLine(const char *key, const char *value, const std::string &eol, IniLine *l)
@@ -276,6 +294,125 @@ bool EntryLine(const char *key, const char *value, const std::string &eol, IniLi
     l->eol = eol;
     Classify(*l);
     return true;
+}
+
+/* Makes one change to the lines of a file, by the rules of WritePrivateProfileStringA.
+ * Returns whether any line changed. */
+bool ApplyEdit(IniFile &f, const IniEdit &e)
+{
+    const char *app = e.app.c_str();
+    const char *key = e.key.c_str();
+    int sec = FindSection(f, app);
+    if (!e.hasKey) {
+        if (sec < 0)
+            return false;
+        size_t end = SectionEnd(f, sec);
+        f.lines.erase(f.lines.begin() + sec, f.lines.begin() + (long)end);
+        return true;
+    }
+    if (!e.hasValue) {
+        int k = sec >= 0 ? FindKey(f, sec, key) : -1;
+        if (k < 0)
+            return false;
+        f.lines.erase(f.lines.begin() + k);
+        return true;
+    }
+    std::string eol = LineEndOf(f);
+    /* a last line without a line end gets one before anything is added after it */
+    auto endLast = [&](size_t at) {
+        if (at > 0 && f.lines[at - 1].eol.empty())
+            f.lines[at - 1].eol = eol;
+    };
+    if (sec < 0) {
+        endLast(f.lines.size());
+        IniLine head;
+        head.text = "[" + e.app + "]";
+        head.eol = eol;
+        Classify(head);
+        f.lines.push_back(head);
+        IniLine entry;
+        EntryLine(key, e.value.c_str(), eol, &entry);
+        f.lines.push_back(entry);
+        return true;
+    }
+    int k = FindKey(f, sec, key);
+    if (k >= 0) {
+        IniLine &l = f.lines[(size_t)k];
+        std::string newText = l.name + "=" + e.value;
+        if (l.text == newText)
+            return false;
+        l.text = newText;
+        Classify(l);
+        return true;
+    }
+    /* after the section's last non-blank line */
+    size_t at = SectionEnd(f, sec);
+    while (at > (size_t)sec + 1 && f.lines[at - 1].kind == INI_OTHER && Trim(f.lines[at - 1].text).empty())
+        at--;
+    endLast(at);
+    IniLine entry;
+    EntryLine(key, e.value.c_str(), eol, &entry);
+    f.lines.insert(f.lines.begin() + (long)at, entry);
+    return true;
+}
+
+/* Writes the edits of the file that holds any: the file is read from the disk again, the
+ * edits are made to it in their order, so what another process wrote meanwhile to other
+ * keys is kept, and the result replaces it in one safe save.  Whatever the outcome the
+ * edits are done with: after a failure the file is known as it was on the disk before them
+ * (a caller that tries again writes them again).  Returns what SafeSaveFile returns
+ * (SAFE_SAVE_DONE when nothing waited), with the last error when not done. */
+int FlushPending(void)
+{
+    ProfileFile *pf = PendingFile();
+    if (!pf)
+        return SAFE_SAVE_DONE;
+    IniFile merged;
+    int result = SAFE_SAVE_FAILED;
+    DWORD error = ERROR_ACCESS_DENIED;
+    if (LoadFromDisk(pf->path.c_str(), &merged)) {
+        for (const IniEdit &e : pf->edits)
+            ApplyEdit(merged, e);
+        result = SaveIni(pf->path.c_str(), merged);
+        error = GetLastError();
+    }
+    pf->edits.clear();
+    if (result != SAFE_SAVE_FAILED) {
+        merged.exists = true;
+        pf->onDisk = merged;
+    }
+    pf->file = pf->onDisk;
+    SetLastError(result == SAFE_SAVE_DONE ? ERROR_SUCCESS : error);
+    return result;
+}
+
+void FlushAtExit(void)
+{
+    FlushPending();
+}
+
+/* Makes one change to path as this process knows it (flushing another file's edits
+ * first) and remembers it for the flush.  FALSE (ERROR_ACCESS_DENIED) when the file
+ * exists but cannot be read. */
+BOOL EditFile(const char *path, const IniEdit &e)
+{
+    ProfileFile *pending = PendingFile();
+    if (pending && pending->path != path)
+        FlushPending();
+    ProfileFile *pf = UseFile(path);
+    if (!pf) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (!ApplyEdit(pf->file, e))
+        return TRUE; /* nothing changed: nothing to write */
+    static bool s_atExit = false;
+    if (!s_atExit) {
+        std::atexit(FlushAtExit);
+        s_atExit = true;
+    }
+    pf->edits.push_back(e);
+    return TRUE;
 }
 
 } // namespace
@@ -295,9 +432,7 @@ DWORD GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefa
 {
     if (!lpReturnedString || nSize == 0)
         return 0;
-    IniFile f;
-    if (!lpFileName || !LoadIni(lpFileName, &f))
-        f.lines.clear();
+    const IniFile &f = LoadIni(lpFileName);
     if (!lpAppName) {
         std::vector<std::string> names;
         for (const IniLine &l : f.lines) {
@@ -340,9 +475,7 @@ UINT GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault, LPC
 {
     if (!lpAppName || !lpKeyName || !lpFileName)
         return (UINT)nDefault;
-    IniFile f;
-    if (!LoadIni(lpFileName, &f))
-        return (UINT)nDefault;
+    const IniFile &f = LoadIni(lpFileName);
     int sec = FindSection(f, lpAppName);
     int k = sec >= 0 ? FindKey(f, sec, lpKeyName) : -1;
     if (k < 0)
@@ -370,88 +503,43 @@ UINT GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault, LPC
  *   "[section]" at the end of the file;
  * - the file is created when it does not exist (deleting from a missing file creates
  *   nothing).  Every other line stays byte for byte as it was.
- * The change is held in the cache (see the top of this file) and written by the flush:
- * all three names NULL with lpFileName the file (or NULL: whichever file is cached).  The
- * flush writes the file beside the old one and renames it over it only when complete, so
- * a failure leaves the old file whole; the flush then returns FALSE with the error, and
- * the changes it held are dropped.  A file that exists but cannot be read fails at once. */
+ * The change is kept in memory (see the top of this file) and written by the flush: all
+ * three names NULL with lpFileName the file (or NULL: whichever file holds edits).  The
+ * flush makes the edits to the file as it is on the disk then and renames the new file
+ * over it only when complete, so a failure leaves the old file whole; the flush then
+ * returns FALSE with the error, and the edits it held are dropped (the file reads as it is
+ * on the disk).  A file that exists but cannot be read fails at once. */
 BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString, LPCSTR lpFileName)
 {
     if (!lpAppName && !lpKeyName && !lpString) {
-        if (lpFileName && !g_cache.path.empty() && g_cache.path != lpFileName)
+        ProfileFile *pf = PendingFile();
+        if (lpFileName && pf && pf->path != lpFileName)
             return TRUE;
-        return FlushCache() ? TRUE : FALSE;
+        return FlushPending() == SAFE_SAVE_DONE ? TRUE : FALSE;
     }
     if (!lpAppName || !lpFileName || !*lpFileName) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    IniFile f;
-    if (!LoadIni(lpFileName, &f)) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
-    int sec = FindSection(f, lpAppName);
-    if (!lpKeyName) {
-        if (sec < 0)
-            return TRUE;
-        size_t end = SectionEnd(f, sec);
-        f.lines.erase(f.lines.begin() + sec, f.lines.begin() + (long)end);
-        return KeepForFlush(lpFileName, f);
-    }
-    if (!lpString) {
-        int k = sec >= 0 ? FindKey(f, sec, lpKeyName) : -1;
-        if (k < 0)
-            return TRUE;
-        f.lines.erase(f.lines.begin() + k);
-        return KeepForFlush(lpFileName, f);
-    }
-    std::string eol = LineEndOf(f);
-    /* a last line without a line end gets one before anything is added after it */
-    auto endLast = [&](size_t at) {
-        if (at > 0 && f.lines[at - 1].eol.empty())
-            f.lines[at - 1].eol = eol;
-    };
-    if (sec < 0) {
-        endLast(f.lines.size());
-        IniLine head;
-        head.text = std::string("[") + lpAppName + "]";
-        head.eol = eol;
-        Classify(head);
-        f.lines.push_back(head);
-        IniLine entry;
-        EntryLine(lpKeyName, lpString, eol, &entry);
-        f.lines.push_back(entry);
-        return KeepForFlush(lpFileName, f);
-    }
-    int k = FindKey(f, sec, lpKeyName);
-    if (k >= 0) {
-        IniLine &l = f.lines[(size_t)k];
-        std::string newText = l.name + "=" + lpString;
-        if (l.text == newText)
-            return TRUE; /* unchanged: the file is not rewritten */
-        l.text = newText;
-        Classify(l);
-        return KeepForFlush(lpFileName, f);
-    }
-    /* after the section's last non-blank line */
-    size_t at = SectionEnd(f, sec);
-    while (at > (size_t)sec + 1 && f.lines[at - 1].kind == INI_OTHER && Trim(f.lines[at - 1].text).empty())
-        at--;
-    endLast(at);
-    IniLine entry;
-    EntryLine(lpKeyName, lpString, eol, &entry);
-    f.lines.insert(f.lines.begin() + (long)at, entry);
-    return KeepForFlush(lpFileName, f);
+    IniEdit e;
+    e.app = lpAppName;
+    e.hasKey = lpKeyName != NULL;
+    e.key = lpKeyName ? lpKeyName : "";
+    e.hasValue = lpString != NULL;
+    e.value = lpString ? lpString : "";
+    return EditFile(lpFileName, e);
 }
 
 void QvDiscardProfileCache(void)
 {
-    g_cache = ProfileCache();
+    g_files.clear();
 }
 
-/* The layer's flush returns whether the held file was saved (see profile.h). */
+/* The layer's flush says whether the held file reached the disk (see profile.h). */
 BOOL FlushProfileFile(LPCSTR lpFileName)
 {
-    return WritePrivateProfileStringA(NULL, NULL, NULL, lpFileName);
+    ProfileFile *pf = PendingFile();
+    if (lpFileName && pf && pf->path != lpFileName)
+        return TRUE;
+    return FlushPending();
 }

@@ -10,7 +10,9 @@
 #include "win32.h"
 
 /* Writes what the profile functions hold for lpFileName to the disk.  Returns TRUE when
- * the file's settings are on the disk, or FALSE with the last error telling why not. */
+ * the file's settings are on the disk, or FALSE with the last error telling why not.  The
+ * layer also returns SAFE_SAVE_UNCONFIRMED (safesave.h) with the last error when the new
+ * file is in place, whole, but the flush of its folder failed. */
 BOOL FlushProfileFile(LPCSTR lpFileName);
 
 #endif /* QV_PLATFORM_PROFILE_H */

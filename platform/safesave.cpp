@@ -109,8 +109,10 @@ int SafeSaveBegin(SafeSave *ss, const char *path)
         }
     }
 
-    /* A fresh name beside it, taken only if nothing has it. */
+    /* Leftovers of saves a crash interrupted in this folder go first; then a fresh name
+     * beside the file, taken only if nothing has it. */
     std::string folder = FolderWithSeparator(ss->target);
+    SafeSaveSweep(folder.c_str());
     static unsigned s_nSerial = 0;
     DWORD dwSeed = GetTickCount();
     DWORD dwError = ERROR_SUCCESS;
@@ -212,28 +214,96 @@ int SafeSaveEnd(SafeSave *ss, int fKeep)
     }
     if (!MoveFileExA(ss->temp.c_str(), ss->target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         Fail(ss, GetLastError());
-        /* a failure after the rename (the folder's flush) leaves nothing to remove */
-        if (GetFileAttributesA(ss->temp.c_str()) != INVALID_FILE_ATTRIBUTES)
+        /* The temporary name gone and the target there: the rename was done and only the
+         * folder's flush failed.  The new file is whole in place, not yet confirmed. */
+        bool fRenamed = GetFileAttributesA(ss->temp.c_str()) == INVALID_FILE_ATTRIBUTES &&
+                        GetFileAttributesA(ss->target.c_str()) != INVALID_FILE_ATTRIBUTES;
+        if (!fRenamed)
             DropTemp(ss);
         ss->temp.clear();
+        ss->buffer.clear();
         SetLastError(ss->dwError);
-        return 0;
+        return fRenamed ? SAFE_SAVE_UNCONFIRMED : SAFE_SAVE_FAILED;
     }
     ss->temp.clear();
     ss->buffer.clear();
-    return 1;
+    return SAFE_SAVE_DONE;
 }
 
 int SafeSaveFile(const char *path, const void *data, size_t cb, DWORD *pdwError)
 {
     SafeSave ss;
-    int fOk = SafeSaveBegin(&ss, path);
-    if (fOk)
+    int result = SafeSaveBegin(&ss, path);
+    if (result)
         SafeSaveWrite(&ss, data, cb);
-    if (fOk)
-        fOk = SafeSaveEnd(&ss, 1);
+    if (result)
+        result = SafeSaveEnd(&ss, 1);
     if (pdwError)
         *pdwError = ss.dwError;
     SetLastError(ss.dwError);
-    return fOk;
+    return result;
+}
+
+namespace {
+
+/* The process id in a name this routine gives its temporary files (".~qv<id>-<hex>.tmp"),
+ * or 0 when the name is not one of them. */
+DWORD TempFileProcess(const char *name)
+{
+    if (strncmp(name, ".~qv", 4) != 0)
+        return 0;
+    const char *p = name + 4;
+    unsigned long long id = 0;
+    const char *digits = p;
+    while (*p >= '0' && *p <= '9' && id <= 0xffffffffULL)
+        id = id * 10 + (unsigned)(*p++ - '0');
+    if (p == digits || *p != '-' || id == 0 || id > 0xffffffffULL)
+        return 0;
+    const char *hex = ++p;
+    while ((*p >= '0' && *p <= '9') || (*p >= 'a' && *p <= 'f'))
+        p++;
+    if (p == hex || strcmp(p, ".tmp") != 0)
+        return 0;
+    return (DWORD)id;
+}
+
+/* Whether a process with this id runs now.  One that cannot be asked (another user's) is
+ * taken as running, so its files are never touched. */
+bool ProcessRuns(DWORD id)
+{
+    if (id == GetCurrentProcessId())
+        return true;
+    HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+    if (!h)
+        return GetLastError() != ERROR_INVALID_PARAMETER;
+    DWORD code = STILL_ACTIVE;
+    BOOL ok = GetExitCodeProcess(h, &code);
+    CloseHandle(h);
+    return !ok || code == STILL_ACTIVE;
+}
+
+} // namespace
+
+int SafeSaveSweep(const char *folder)
+{
+    std::string base = folder ? folder : "";
+    if (!base.empty() && !IsSeparator(base.back()))
+        base += QV_PATH_SEP;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((base + ".~qv*.tmp").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE)
+        return 0;
+    std::vector<std::string> stale;
+    do {
+        if (fd.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
+            continue;
+        DWORD id = TempFileProcess(fd.cFileName);
+        if (id != 0 && !ProcessRuns(id))
+            stale.push_back(base + fd.cFileName);
+    } while (FindNextFileA(h, &fd));
+    FindClose(h);
+    int removed = 0;
+    for (const std::string &path : stale)
+        removed += DeleteFileA(path.c_str()) ? 1 : 0;
+    return removed;
 }

@@ -14,7 +14,13 @@
  *   4. flushes it to the disk, closes it, and renames it over the old file with
  *      write-through, which flushes the folder;
  *   5. on any failure removes the temporary file, leaves the old file as it was, and keeps
- *      the first error (a Windows error code) for the caller to report. */
+ *      the first error (a Windows error code) for the caller to report.
+ * When only the flush of the folder fails, after the rename, the new file is in place and
+ * whole but a crash could still bring the old one back: that is reported apart from a
+ * failure (SAFE_SAVE_UNCONFIRMED), so the caller can say the file was saved.
+ *
+ * A save that a crash interrupts leaves its temporary file behind; the names carry the
+ * saving process's id, so SafeSaveSweep can tell such leftovers from a save in progress. */
 #ifndef QV_PLATFORM_SAFESAVE_H
 #define QV_PLATFORM_SAFESAVE_H
 
@@ -22,6 +28,12 @@
 #include <string>
 #include <vector>
 #include "win32.h"
+
+/* What SafeSaveEnd and SafeSaveFile return. */
+#define SAFE_SAVE_FAILED 0        /* the old file is as it was; dwError tells why */
+#define SAFE_SAVE_DONE 1          /* the new file is in place and on the disk */
+#define SAFE_SAVE_UNCONFIRMED 2   /* the new file is in place, whole, but the flush of its
+                                     folder failed (dwError): not yet confirmed on the disk */
 
 /* One save in progress.  Declare it, SafeSaveBegin, write, SafeSaveEnd.  A save that is
  * dropped without SafeSaveEnd is abandoned (temporary file removed). */
@@ -56,14 +68,22 @@ int SafeSaveFormat(SafeSave *ss, const char *fmt, ...);
 #endif
 
 /* Ends the save.  fKeep 1: flushes, closes and renames the file over the old one; returns
- * 1 when the new file is in place and on the disk.  fKeep 0 (the caller failed while
- * producing the bytes) or any failure: removes the temporary file, leaves the old file
- * whole and returns 0; ss->dwError (and the last error) tell why, ERROR_SUCCESS when the
- * caller abandoned it. */
+ * SAFE_SAVE_DONE (1) when the new file is in place and on the disk, SAFE_SAVE_UNCONFIRMED
+ * (2, with ss->dwError and the last error) when it is in place but the folder's flush
+ * failed.  fKeep 0 (the caller failed while producing the bytes) or any failure: removes
+ * the temporary file, leaves the old file whole and returns SAFE_SAVE_FAILED (0);
+ * ss->dwError (and the last error) tell why, ERROR_SUCCESS when the caller abandoned it. */
 int SafeSaveEnd(SafeSave *ss, int fKeep);
 
-/* The whole save of one block of bytes.  Returns 1, or 0 with the error in *pdwError (may
- * be NULL) and in the last error. */
+/* The whole save of one block of bytes.  Returns what SafeSaveEnd returns, with the error
+ * in *pdwError (may be NULL) and in the last error. */
 int SafeSaveFile(const char *path, const void *data, size_t cb, DWORD *pdwError);
+
+/* Removes the temporary files that saves of this program left in folder (a path, or "" for
+ * the current folder) when it was killed mid-save: names ".~qv<process id>-<hex>.tmp"
+ * whose process no longer runs.  A file of a process that runs (this one, another copy of
+ * the program, or any process that now has that id) is left alone, as is every other name.
+ * Returns the number of files removed. */
+int SafeSaveSweep(const char *folder);
 
 #endif /* QV_PLATFORM_SAFESAVE_H */

@@ -143,7 +143,8 @@ enum QvFileCall {
     QV_FILE_CLOSE,        /* CloseHandle of a file opened for writing */
     QV_FILE_MOVE,         /* MoveFileExA: the rename */
     QV_FILE_SYNC_FOLDER,  /* MoveFileExA with MOVEFILE_WRITE_THROUGH: the folder to the disk */
-    QV_FILE_DELETE        /* DeleteFileA */
+    QV_FILE_DELETE,       /* DeleteFileA */
+    QV_FILE_READ          /* the profile functions opening a file to read it whole */
 };
 struct QvFileOp {
     QvFileCall call;
@@ -163,5 +164,8 @@ void QvFailFileCall(QvFileCall call, int n, DWORD error = ERROR_DISK_FULL);
 /* True while an injected failure of this kind has not happened yet. */
 bool QvFileFailurePending(QvFileCall call);
 void QvClearFileFailures(void);
+/* Forgets every settings (profile) file the layer has read and every write not yet
+ * flushed, as a new process would start; the next read goes to the disk. */
+void QvDiscardProfileCache(void);
 
 #endif /* QV_PLATFORM_TESTING_H */

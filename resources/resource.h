@@ -28,6 +28,7 @@
 #define IDD_PRINTDECK 359
 #define IDD_SORTORDER 360
 #define IDD_BRAINIAC 361
+#define IDD_SAVEFAILED 362
 
 /* ---- main menu commands: File ------------------------------------------------------- */
 #define IDM_FILE_SAVEAS 40004
@@ -198,5 +199,9 @@
 #define IDC_BRAIN_DARKFORCE 1151
 #define IDC_BRAIN_COMPUTE 1152
 #define IDC_BRAIN_RESULT 1153
+/* A file not written at exit (362): Retry is IDRETRY */
+#define IDC_SAVEFAILED_TEXT 1160
+#define IDC_SAVEFAILED_ELSEWHERE 1161
+#define IDC_SAVEFAILED_QUIT 1162
 
 #endif /* QV_RESOURCES_RESOURCE_H */

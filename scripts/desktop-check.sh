@@ -372,4 +372,63 @@ wait "$prog_pid" || fail "the program ended with status $?"
 [ -f "$work/data/TARVO Quorvalin.ini" ] || fail "no settings file was written at exit"
 ok "File > Exit ends the program and writes the settings"
 check_scaled_runs
+
+# 9. two copies of the program on one deck: copy B saves a change; copy A's Save then asks
+#    before writing over the file B saved, and No leaves B's file as it is and A's change
+#    in A (self-contained: its own deck, both copies started and ended here)
+two_deck="$work/data/two copies.deck"
+printf 'GAME=tarvo;CREATORNAME=QUORVALIN;CREATORVERSION=3.21;VERSION=2.000.1;COMBINE=FALSE\r\nENDCARDS\r\n' \
+  >"$two_deck"
+start_copy() {
+  (cd "$work/data" && exec env XDG_CONFIG_HOME="$work/user/config" XDG_DATA_HOME="$work/user/data" \
+     XDG_STATE_HOME="$work/user/state-$1" "$prog" --data "$work/data" "$two_deck") >"$work/copy-$1.log" 2>&1 &
+  echo $!
+}
+# the visible window of process $1 whose name matches $2, waiting up to $3 tenths of a second
+pid_window() {
+  local w
+  for _ in $(seq "$3"); do
+    w="$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1 || true)"
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+copy_window() { pid_window "$1" '^Quorvalin 3\.5 - two copies\.deck' 600; }
+# a message box of process $1: a window named just "Quorvalin 3.5"
+copy_box() { pid_window "$1" '^Quorvalin 3\.5$' 50; }
+copy_a="$(start_copy a)"; pids+=("$copy_a")
+copy_b="$(start_copy b)"; pids+=("$copy_b")
+win_a="$(copy_window "$copy_a")" || fail "copy A did not open the deck"
+win_b="$(copy_window "$copy_b")" || fail "copy B did not open the deck"
+# B raises the selected card's quantity (Right) and saves (Ctrl+S)
+xdotool windowactivate --sync "$win_b" >/dev/null 2>&1 || true
+xdotool key --window "$win_b" Right; sleep 0.3
+xdotool key --window "$win_b" ctrl+s; sleep 1
+saved_by_b="$(cat "$two_deck")"
+grep -q ';1;0;0' <<<"$saved_by_b" || fail "copy B did not save its change"
+copy_box "$copy_b" >/dev/null && fail "copy B was asked about its own save"
+# A raises two quantities and saves: it must ask; Return takes the default, No
+xdotool windowactivate --sync "$win_a" >/dev/null 2>&1 || true
+xdotool key --window "$win_a" Right Right; sleep 0.3
+xdotool key --window "$win_a" ctrl+s
+box_a="$(copy_box "$copy_a")" || fail "copy A wrote over the deck copy B saved without asking"
+[ "$(transient_for "$box_a")" = "$(hex "$win_a")" ] || fail "copy A's question is not owned by its window"
+xdotool windowactivate --sync "$box_a" >/dev/null 2>&1 || true
+xdotool key Return
+sleep 0.5
+copy_box "$copy_a" >/dev/null && fail "copy A's question did not close on Return"
+[ "$(cat "$two_deck")" = "$saved_by_b" ] || fail "copy A's No still changed the file copy B saved"
+# both end by their close boxes: B at once; A asks to save its change (No), then ends
+wmctrl -i -c "$(hex "$win_b")"
+for _ in $(seq 50); do kill -0 "$copy_b" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$copy_b" 2>/dev/null && fail "copy B did not end"
+wmctrl -i -c "$(hex "$win_a")"
+prompt_a="$(copy_box "$copy_a")" || fail "copy A ended without asking about its unsaved change"
+xdotool windowactivate --sync "$prompt_a" >/dev/null 2>&1 || true
+xdotool key n
+for _ in $(seq 50); do kill -0 "$copy_a" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$copy_a" 2>/dev/null && fail "copy A did not end"
+[ "$(cat "$two_deck")" = "$saved_by_b" ] || fail "the deck copy B saved was lost"
+ok "two copies on one deck: the second save asks before writing over the first"
 echo "desktop check passed"

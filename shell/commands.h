@@ -28,6 +28,11 @@ void ShowFileMessage(HWND hwnd, const char *format, const char *title);
 /* The same box for a file that could not be written or read, with the system's reason for
  * error (a Windows error code) on a line of its own below the text. */
 void ShowFileError(HWND hwnd, const char *format, const char *title, DWORD error);
+/* The text ShowFileError shows, into out (cchOut bytes). */
+void FormatFileError(char *out, size_t cchOut, const char *format, const char *title, DWORD error);
+/* A file that was saved whole in place, but whose folder the disk did not confirm
+ * (SAFE_SAVE_UNCONFIRMED): tells the user so, with the reason, in the same box. */
+void ShowSaveUnconfirmed(HWND hwnd, const char *title, DWORD error);
 /* The system's sentence for a Windows error code, without a line end, into out. */
 void GetErrorReason(DWORD error, char *out, size_t cchOut);
 

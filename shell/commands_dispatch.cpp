@@ -74,19 +74,32 @@ void GetErrorReason(DWORD error, char *out, size_t cchOut)
         snprintf(out, cchOut, "Error %lu.", (unsigned long)error);
 }
 
+/* The text of ShowFileError: format with the title, a blank line, the system's sentence
+ * for error. */
+void FormatFileError(char *out, size_t cchOut, const char *format, const char *title, DWORD error)
+{
+    char szReason[256];
+    const char *pszTitle = (title != NULL && title[0] != '\0') ? title : "(untitled)";
+    int n = snprintf(out, cchOut, format, pszTitle);
+    if (n < 0 || (size_t)n >= cchOut)
+        n = (int)strlen(out);
+    GetErrorReason(error, szReason, sizeof(szReason));
+    snprintf(out + n, cchOut - (size_t)n, "\r\n\r\n%s", szReason);
+}
+
 /* Shows format with the title as ShowFileMessage does, then a blank line and the system's
  * sentence for error, so the user learns which file failed and why. */
 void ShowFileError(HWND hwnd, const char *format, const char *title, DWORD error)
 {
     char szText[2 * MAX_PATH + 400];
-    char szReason[256];
-    const char *pszTitle = (title != NULL && title[0] != '\0') ? title : "(untitled)";
-    int n = snprintf(szText, sizeof(szText), format, pszTitle);
-    if (n < 0 || (size_t)n >= sizeof(szText))
-        n = (int)strlen(szText);
-    GetErrorReason(error, szReason, sizeof(szReason));
-    snprintf(szText + n, sizeof(szText) - (size_t)n, "\r\n\r\n%s", szReason);
+    FormatFileError(szText, sizeof szText, format, title, error);
     MessageBoxA(hwnd, szText, APP_TITLE, MB_OK | MB_ICONWARNING);
+}
+
+/* Tells the user that a file was saved, but the disk has not confirmed it yet. */
+void ShowSaveUnconfirmed(HWND hwnd, const char *title, DWORD error)
+{
+    ShowFileError(hwnd, "File %s was saved, but the disk has not confirmed it yet.", title, error);
 }
 
 /* Shows the hourglass; returns the cursor that EndWaitCursor puts back. */

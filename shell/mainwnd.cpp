@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "carddb/carddata.h"
+#include "carddb/priceguide.h"
 #include "carddb/setlist.h"
 #include "carddb/vislist.h"
 #include "decks/deckfile_state.h"
 #include "decks/deckrecovery.h"
 #include "analysis/textfile_dialog.h"
 #include "resource.h"
+#include "safesave.h"
 #include "shell/cardlist.h"
 #include "shell/commands.h"
 #include "shell/globals.h"
@@ -19,6 +21,20 @@
 /* The card popup menu as loaded (g_hPopupMenu is its first submenu); it belongs to no
  * window, so the main window destroys it when it goes. */
 static HMENU s_hPopupRoot = NULL;
+
+/* Removes what saves of copies of the program that were killed mid-save left in the
+ * folders it writes to: the data folder (settings, price guide, card data), the folder of
+ * the last deck and the folder of the recovery copies.  A save in a running copy is left
+ * alone (see SafeSaveSweep). */
+static void SweepSaveLeftovers(void)
+{
+    SafeSaveSweep(g_szAppDir);
+    if (g_szDeckFolder[0])
+        SafeSaveSweep(g_szDeckFolder);
+    char szRecovery[MAX_PATH + 1];
+    if (GetRecoveryFolder(szRecovery, sizeof szRecovery, 0))
+        SafeSaveSweep(szRecovery);
+}
 
 /* WM_CREATE.  Returns 0 (the window is always created; a set-list failure ends the loop at
  * its first message). */
@@ -55,6 +71,7 @@ static LRESULT OnMainCreate(HWND hwnd)
     GetPrivateProfileStringA("Sort", "TypeOrder", "LCRVSIEWDNJ", g_szTypeOrder,
                              sizeof g_szTypeOrder, g_szIniFile);
 
+    SweepSaveLeftovers();
     InitTextFileDialog(hwnd);
     InitDeckFileDialog(hwnd);
     g_szDeckPath[0] = '\0';
@@ -69,19 +86,24 @@ static LRESULT OnMainCreate(HWND hwnd)
     return 0;
 }
 
-/* WM_CLOSE: the save prompt decides whether the window goes; the settings are written
- * either way. */
+/* WM_CLOSE: the save prompt decides whether the window goes.  Before it goes, changed
+ * values and the settings are saved; a file that cannot be written offers Retry, Save
+ * Elsewhere, Quit Without Saving and Cancel, which keeps the program running.  When the
+ * window stays, the settings are written all the same. */
 static void OnMainClose(HWND hwnd)
 {
-    if (!g_bDeckModified || AskSaveChanges(hwnd, g_szDeckTitle) != IDCANCEL)
-        DestroyWindow(hwnd);
-    if (g_fSaveSettings) {
-        WriteWindowRects();
-        SaveSettings();
-    } else {
-        if (WritePrivateProfileStringA("Tools", "SaveStates", "0", g_szIniFile))
+    if (g_bDeckModified && AskSaveChanges(hwnd, g_szDeckTitle) == IDCANCEL) {
+        if (g_fSaveSettings) {
+            WriteWindowRects();
+            SaveSettings();
+        } else if (WritePrivateProfileStringA("Tools", "SaveStates", "0", g_szIniFile)) {
             FlushSettingsFile();
+        }
+        return;
     }
+    if (SavePriceGuideAtExit() < 0 || SaveSettingsAtExit() < 0)
+        return;
+    DestroyWindow(hwnd);
 }
 
 /* The main window procedure: creation and closing here, painting, sizing, scrolling,

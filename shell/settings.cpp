@@ -7,8 +7,11 @@
 #include "win32.h"
 #include "profile.h"
 #include "shell/globals.h"
+#include "safesave.h"
 #include "shell/settings.h"
 #include "shell/commands.h"
+#include "shell/savefailure.h"
+#include "shell/startup.h"
 #include "decks/deckfile_state.h"
 
 /* How an option is kept in the file. */
@@ -232,10 +235,52 @@ static void ReportSettingsFailure(DWORD dwError)
  * save.  A failure is reported (the file keeps what it held).  Returns 1 when written. */
 int FlushSettingsFile(void)
 {
-    if (FlushProfileFile(g_szIniFile))
+    BOOL result = FlushProfileFile(g_szIniFile);
+    if (result == SAFE_SAVE_UNCONFIRMED)
+        ShowSaveUnconfirmed(NULL, g_szIniFile, GetLastError());
+    if (result)
         return 1;
     ReportSettingsFailure(GetLastError());
     return 0;
+}
+
+/* Writes every option (fAll) or only "SaveStates=0", with the window positions when fAll,
+ * to path and flushes it.  A path other than the settings file (Save Elsewhere at exit)
+ * starts as a copy of the settings file.  Returns a SafeSaveFile result, the reason in the
+ * last error. */
+static int WriteSettingsTo(const char *path, int fAll)
+{
+    char szIni[sizeof g_szIniFile];
+    lstrcpynA(szIni, g_szIniFile, (int)sizeof szIni);
+    if (strcmp(path, g_szIniFile) != 0) {
+        CopyFileA(g_szIniFile, path, FALSE);
+        lstrcpynA(g_szIniFile, path, (int)sizeof g_szIniFile);
+    }
+    int result = SAFE_SAVE_FAILED;
+    if (fAll) {
+        WriteWindowRects();
+        int i = 0;
+        while (i < g_nSettings && SaveSetting(&g_aSettings[i]))
+            i++;
+        if (i == g_nSettings)
+            result = (int)FlushProfileFile(g_szIniFile);
+    } else if (WritePrivateProfileStringA("Tools", "SaveStates", "0", g_szIniFile)) {
+        result = (int)FlushProfileFile(g_szIniFile);
+    }
+    DWORD error = GetLastError();
+    lstrcpynA(g_szIniFile, szIni, (int)sizeof g_szIniFile);
+    SetLastError(error);
+    return result;
+}
+
+static int WriteAllSettingsTo(const char *path) { return WriteSettingsTo(path, 1); }
+static int WriteSavingOffTo(const char *path) { return WriteSettingsTo(path, 0); }
+
+/* The settings at exit (see settings.h). */
+int SaveSettingsAtExit(void)
+{
+    return SaveAtExit("Could not write the settings file %s!", g_szIniFile,
+                      g_fSaveSettings ? WriteAllSettingsTo : WriteSavingOffTo);
 }
 
 /* Writes every option to the settings file, in the table's order, and then the file to the

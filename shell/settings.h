@@ -24,5 +24,11 @@ void SaveSettings(void);
  * (the profile functions hold writes until then); a failure is reported.  Returns 1 when
  * written. */
 int FlushSettingsFile(void);
+/* At exit: the window positions and every option (with Save Settings on Exit off, only
+ * that choice), over what the file holds on the disk then, so keys another copy of the
+ * program saved meanwhile and this one never changed are kept.  A failure offers Retry,
+ * Save Elsewhere and Quit Without Saving.  Returns 1 when written, 0 when the user quit
+ * without saving, -1 when the user cancelled the exit. */
+int SaveSettingsAtExit(void);
 
 #endif /* QV_SHELL_SETTINGS_H */

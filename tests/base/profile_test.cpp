@@ -267,7 +267,8 @@ TEST_F(ProfileTest, WritesAreHeldUntilTheFlushAndThenWrittenOnce)
     EXPECT_EQ(ReadBytes(ini), kSample);                  /* nothing on the disk yet */
     EXPECT_EQ(Get("Many", "key53", "d"), "53");          /* but read back as written */
     EXPECT_EQ(GetPrivateProfileIntA("many", "KEY7", 0, ini.c_str()), 7u);
-    EXPECT_TRUE(QvFileRecord().empty());
+    for (const QvFileOp &op : QvFileRecord())   /* the file was read, nothing written */
+        EXPECT_EQ(op.call, QV_FILE_READ);
     EXPECT_TRUE(Flush(ini));
     int moves = 0, flushes = 0;
     for (const QvFileOp &op : QvFileRecord()) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include <vector>
 #include "carddb_fixture.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
@@ -55,6 +56,9 @@ TEST_F(PriceGuideTest, CardLinesSetValues)
         {"Moro;d;p;-3", 2, "-3", -3.0f},
         {"Moro;d;p;1e2", 2, "1e2", 100.0f},
         {"Moro;d;p;inf", 2, "inf", 0},
+        {"Moro;d;p;1e99", 2, "1e99", 0},                  /* beyond a value's range */
+        {"Moro;d;p;-1e99", 2, "-1e99", 0},
+        {"Moro;d;p;3e38", 2, "3e38", 3e38f},              /* still within it */
         {"Ice Cave;d;h;0.25", 3, "0.25", 0.25f},
         {"Ice Cave;d", -1, nullptr, 0},
     };
@@ -114,12 +118,10 @@ TEST_F(PriceGuideTest, SaveWritesValuedCardsOnly)
     Put(PRICE_GUIDE_FILE_NAME, "d\nKell Ardan;l;p;1.50\nMoro;d;p;2\nIce Cave;d;h;x\nENDCARDS\ns");
     ASSERT_EQ(Load(), CARDDATA_OK);
     /* the editor's way of removing a value */
-    strcpy(g_pCards[2].szValue, "---");
-    g_pCards[2].flValue = 0;
+    SetCardValue(2, "---");
     ASSERT_EQ(SavePriceGuide(), 1);
     EXPECT_EQ(Get(PRICE_GUIDE_FILE_NAME), "d\nKell Ardan;l;p;1.50\nENDCARDS\ns");
-    strcpy(g_pCards[0].szValue, "---");
-    g_pCards[0].flValue = 0;
+    SetCardValue(0, "---");
     ASSERT_EQ(SavePriceGuide(), 1);
     EXPECT_EQ(Get(PRICE_GUIDE_FILE_NAME), "d\nENDCARDS\ns");
 }
@@ -167,4 +169,48 @@ TEST_F(PriceGuideTest, ReleasingSavesOnlyChangedValues)
     FreeCardData();
     EXPECT_EQ(Get(PRICE_GUIDE_FILE_NAME), "d\nKell Ardan;l;p;3.5\nMoro;d;p;2\nENDCARDS\ns");
     EXPECT_EQ(g_fValuesChanged, 1);              /* kept after saving */
+}
+
+/* Two copies of the program on one data folder: a save writes this copy's values, date
+ * and source over the file as the other copy left it, and keeps the rest of that file. */
+TEST_F(PriceGuideTest, SavingKeepsWhatAnotherCopySaved)
+{
+    Put(PRICE_GUIDE_FILE_NAME, "d\nMoro;d;p;2\nIce Cave;d;h;1\nENDCARDS\ns");
+    ASSERT_EQ(Load(), CARDDATA_OK);
+    SetCardValue(0, "3.5");   /* this copy: a new value, and one taken away */
+    SetCardValue(3, "---");
+    g_fValuesChanged = 1;
+    Put(PRICE_GUIDE_FILE_NAME, "e\nLost Card;l;p;4\nMoro;d;p;9\nIce Cave;d;h;5\nENDCARDS\nother source");
+    FreeCardData();
+    EXPECT_EQ(Get(PRICE_GUIDE_FILE_NAME), "e\nLost Card;l;p;4\nKell Ardan;l;p;3.5\nMoro;d;p;9\nENDCARDS\nother source");
+
+    /* a date and source set by this copy are its own */
+    ASSERT_EQ(Load(), CARDDATA_OK);
+    strcpy(g_szPriceDate, "mine");
+    g_fValuesChanged = 1;
+    Put(PRICE_GUIDE_FILE_NAME, "f\nMoro;d;p;8\nENDCARDS\nthird");
+    FreeCardData();
+    EXPECT_EQ(Get(PRICE_GUIDE_FILE_NAME), "mine\nMoro;d;p;8\nENDCARDS\nother source");
+    g_fValuesChanged = 0;
+}
+
+/* A save with nothing set by this copy reads back as the file read: the last line of a
+ * card wins, a line's side and set letters are found as the loader finds them, a line
+ * without a value changes nothing. */
+TEST_F(PriceGuideTest, AMergedSaveReadsBackAsTheFileRead)
+{
+    Put(PRICE_GUIDE_FILE_NAME, "A long date line\nMoro;d;p;2\nMoro;dXp;5\nMoro;d;p\nKell Ardan;l;U;abc\n"
+                               "Kell Ardan;l;p;12345678.9;x\nENDCARDS\nsource");
+    ASSERT_EQ(Load(), CARDDATA_OK);
+    std::vector<float> before;
+    for (int i = 0; i < g_nCards; i++)
+        before.push_back(g_pCards[i].flValue);
+    EXPECT_FLOAT_EQ(g_pCards[2].flValue, 5.0f);
+    g_fValuesChanged = 1;
+    ASSERT_EQ(ReloadCardDatabase(), CARDDATA_OK);
+    for (int i = 0; i < g_nCards; i++)
+        EXPECT_EQ(g_pCards[i].flValue, before[(size_t)i]) << "card " << i;
+    EXPECT_STREQ(g_szPriceDate, "A long date li");
+    EXPECT_EQ(Get(PRICE_GUIDE_FILE_NAME), "A long date li\nKell Ardan;l;p;1234567\nMoro;d;p;5\nENDCARDS\nsource");
+    g_fValuesChanged = 0;
 }

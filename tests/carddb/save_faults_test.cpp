@@ -27,6 +27,7 @@ TEST_F(CardDbTest, CardDataRebuildSurvivesEveryFailureOfTheDisk)
     t.path = (dir / CARD_DATA_FILE_NAME).string();
     t.oldBytes = old;
     t.told = "Could not write file " + t.path + "!";
+    t.toldSaved = SavedButNotConfirmed(t.path);
     t.prepare = [&] {
         FreeCardData();
         Put(CARD_DATA_FILE_NAME, old);
@@ -75,11 +76,16 @@ protected:
 
 TEST_F(SetOrderFaults, TheSetListAndTheTypeOrderSurviveEveryFailureOfTheDisk)
 {
+    /* no message, or the one of a file saved but not yet confirmed on the disk */
+    auto Written = [] {
+        return QvMessageBoxLog().empty() || QvMessageBoxLog().back().text.rfind("File ", 0) == 0;
+    };
     const std::string old = "pPremiere\nhHoth\naA New Hope\n";
     SaveUnderTest sets;
     sets.path = (dir / SET_LIST_FILE_NAME).string();
     sets.oldBytes = old;
     sets.told = "Could not write file " + sets.path + "!";
+    sets.toldSaved = SavedButNotConfirmed(sets.path);
     sets.prepare = [&] {
         Put(SET_LIST_FILE_NAME, old);
         ASSERT_EQ(ReadSetList(NULL), 1);
@@ -87,7 +93,7 @@ TEST_F(SetOrderFaults, TheSetListAndTheTypeOrderSurviveEveryFailureOfTheDisk)
     sets.save = [&] {
         MoveFirstRowDownAndConfirm(2);
         /* "the order changes at the next start" is told only when it was written */
-        EXPECT_EQ(g_nOrderDlgMode, QvMessageBoxLog().empty() ? 2 : 0);
+        EXPECT_EQ(g_nOrderDlgMode, Written() ? 2 : 0);
     };
     EXPECT_GE(CheckSaveUnderEveryFailure(sets), 6);
 
@@ -96,10 +102,15 @@ TEST_F(SetOrderFaults, TheSetListAndTheTypeOrderSurviveEveryFailureOfTheDisk)
     types.path = g_szIniFile;
     types.oldBytes = oldIni;
     types.told = "Could not write the settings file " + types.path + "!";
-    types.prepare = [&] { Put(INI_FILE_NAME, oldIni); };
+    types.toldSaved = SavedButNotConfirmed(types.path);
+    types.prepare = [&] {
+        /* the file as a new start reads it: a value the program holds already is no change */
+        Put(INI_FILE_NAME, oldIni);
+        QvDiscardProfileCache();
+    };
     types.save = [&] {
         MoveFirstRowDownAndConfirm(1);
-        EXPECT_EQ(g_nOrderDlgMode, QvMessageBoxLog().empty() ? 1 : 0);
+        EXPECT_EQ(g_nOrderDlgMode, Written() ? 1 : 0);
     };
     EXPECT_GE(CheckSaveUnderEveryFailure(types), 6);
     EXPECT_EQ(Get(INI_FILE_NAME), "[Sort]\r\nOrder=40023\r\nTypeOrder=CLRVSIEWDNJ\r\n");
@@ -115,6 +126,7 @@ TEST_F(CardDbTest, ThePriceGuideSurvivesEveryFailureOfTheDiskAndKeepsTheValues)
     t.path = (dir / PRICE_GUIDE_FILE_NAME).string();
     t.oldBytes = old;
     t.told = "Could not write file " + t.path + "!";
+    t.toldSaved = SavedButNotConfirmed(t.path);
     t.prepare = [&] {
         FreeCardData();
         g_fValuesChanged = 0;

@@ -10,6 +10,7 @@
 #include "carddb/carddata.h"
 #include "shell/globals.h"
 #include "resource.h"
+#include "testing.h"
 
 /* Every string of a rebuilt file: 4 per card, code lines of 17 characters, and no byte
  * outside 0x20 ... 0x7D but the two uniqueness marks. */
@@ -90,8 +91,10 @@ TEST_F(CardDbTest, NoUnlimitedKeepsOnlyFirstPrintings)
     EXPECT_EQ(g_pCards[0].pszCode[11], 'a');
     EXPECT_EQ(g_pCards[1].pszCode[11], 'h');
 
-    /* the option takes effect when the card data file is rebuilt */
+    /* the option takes effect when the card data file is rebuilt (the settings file as a
+     * new start reads it) */
     Put(INI_FILE_NAME, "[View]\nNoUnlimited=0\n");
+    QvDiscardProfileCache();
     std::filesystem::remove(dir / CARD_DATA_FILE_NAME);
     ASSERT_EQ(ReloadCardDatabase(), CARDDATA_OK);
     ASSERT_EQ(g_nCards, 5);

@@ -203,6 +203,7 @@ TEST_F(OutputCommands, SavedTextFileSurvivesEveryFailureOfTheDisk)
     t.path = dir->file("saved.txt");
     t.oldBytes = "an older report\r\n";
     t.told = "Could not write file " + t.path + "!";
+    t.toldSaved = SavedButNotConfirmed(t.path);
     t.prepare = [&] {
         dir->write("saved.txt", t.oldBytes);
         dir->write(PRINT_FILE_NAME, report);

@@ -20,10 +20,12 @@ namespace {
 
 class DeckSaveTest : public DeckFilesTest {
 protected:
-    /* A deck with changes, belonging to t.deck whose old bytes are kOld. */
+    /* A deck with changes, belonging to t.deck whose old bytes are kOld (opened from the
+     * file as it is now). */
     void ModifiedDeckOf(const std::string &name)
     {
         strcpy(g_szDeckPath, dir->file(name).c_str());
+        RememberDeckFileStamp(g_szDeckPath);
         strcpy(g_szDeckTitle, name.c_str());
         Slot("Charlie Trick", 'p').nDeckQty = 3;
         g_bDeckModified = 1;
@@ -64,6 +66,7 @@ TEST_F(DeckSaveTest, SaveAndSaveAsSurviveEveryFailureOfTheDisk)
     save.path = dir->file("t.deck");
     save.oldBytes = kOld;
     save.told = "Could not write file t.deck!";
+    save.toldSaved = SavedButNotConfirmed("t.deck");
     save.prepare = [&] {
         dir->write("t.deck", kOld);
         ModifiedDeckOf("t.deck");
@@ -78,6 +81,7 @@ TEST_F(DeckSaveTest, SaveAndSaveAsSurviveEveryFailureOfTheDisk)
     SaveUnderTest saveAs;
     saveAs.path = dir->file("new.deck");
     saveAs.told = "Could not write file new.deck!";
+    saveAs.toldSaved = SavedButNotConfirmed("new.deck");
     saveAs.prepare = [&] {
         fs::remove(dir->file("new.deck"));
         ModifiedDeckOf("t.deck");

@@ -57,7 +57,7 @@ std::vector<std::string> MenuPaths(const RcMenu *m)
 
 TEST(ProgramResources, EveryDialogMenuAcceleratorAndImageExists)
 {
-    const int dialogs[] = {105, 108, 109, 169, 170, 171, 325, 326, 348, 349, 355, 356, 358, 359, 360, 361};
+    const int dialogs[] = {105, 108, 109, 169, 170, 171, 325, 326, 348, 349, 355, 356, 358, 359, 360, 361, 362};
     for (int id : dialogs)
         EXPECT_NE(Dialog(id), nullptr) << "dialog " << id;
     EXPECT_EQ(qvProgramModule.nDialogs, (int)(sizeof dialogs / sizeof dialogs[0]));

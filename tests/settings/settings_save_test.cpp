@@ -52,7 +52,12 @@ TEST_F(SettingsSave, EveryFailureAtClosingIsReportedOnceAndTheOldFileKept)
     t.path = ini;
     t.oldBytes = old;
     t.told = "Could not write the settings file " + ini + "!";
-    t.prepare = [&] { dir->write(INI_FILE_NAME, old); };
+    t.toldSaved = SavedButNotConfirmed(ini);
+    t.prepare = [&] {
+        /* the file as a new start reads it: a value the program holds already is no change */
+        dir->write(INI_FILE_NAME, old);
+        QvDiscardProfileCache();
+    };
     t.save = [&] {
         /* what closing writes */
         WriteWindowRects();

@@ -64,6 +64,7 @@ protected:
     {
         SetDefaultGlobals();
         g_fNoUnlimited = 0;
+        QvDiscardProfileCache();
         ASSERT_TRUE(JoinPath(g_szIniFile, sizeof g_szIniFile, dir.path().c_str(), INI_FILE_NAME));
         menu = LoadMenuA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDR_MAINMENU));
         ASSERT_NE(menu, nullptr);
@@ -76,7 +77,12 @@ protected:
         SetDefaultGlobals();
     }
     bool Checked(int id) const { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
-    void WriteIni(const std::string &text) const { dir.write(INI_FILE_NAME, text); }
+    /* The settings file as a new start of the program finds it. */
+    void WriteIni(const std::string &text) const
+    {
+        dir.write(INI_FILE_NAME, text);
+        QvDiscardProfileCache();
+    }
     std::vector<IniEntry> ReadIni() const { return ParseIni(dir.read(INI_FILE_NAME)); }
     std::string Value(const std::string &section, const std::string &key) const
     {

@@ -38,6 +38,8 @@ void RunningProgramTest::Start()
     QvSetScreenSize(screenWidth, screenHeight);
     g_fValuesChanged = 0;
     SetDataFolder(".");
+    if (recordFileCalls)
+        QvStartFileRecord();
     status = StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd);
     if (hwnd)
         KillTimer(hwnd, RECOVERY_TIMER_ID);

@@ -42,6 +42,9 @@ protected:
     bool Grayed(int id) const { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
 
     int screenWidth = 1024, screenHeight = 768;
+    /* When set, the layer's record of file calls (testing.h) starts right before start-up. */
+    bool recordFileCalls = false;
+
     std::unique_ptr<TempFolder> dir;
     std::unique_ptr<TempFolder> state;     /* the fresh state folder, when one was made */
     HWND hwnd = NULL;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "resources/resource.h"
 #include "testing.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +39,7 @@ const char *KindName(QvFileCall call)
     case QV_FILE_MOVE: return "rename";
     case QV_FILE_SYNC_FOLDER: return "folder flush";
     case QV_FILE_DELETE: return "delete";
+    case QV_FILE_READ: return "read";
     }
     return "?";
 }
@@ -56,8 +58,28 @@ std::vector<std::string> LeftoverTempFiles(const std::string &folder)
     return out;
 }
 
+void AnswerExitSaveDialogs(std::vector<int> buttons, std::vector<std::string> *shown)
+{
+    QvSetDialogHook([buttons, shown](HWND hDlg, int id) mutable {
+        if (id != IDD_SAVEFAILED || buttons.empty())
+            return;
+        char text[1024];
+        GetDlgItemTextA(hDlg, IDC_SAVEFAILED_TEXT, text, sizeof text);
+        shown->push_back(text);
+        int button = buttons.front();
+        buttons.erase(buttons.begin());
+        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    });
+}
+
+std::string SavedButNotConfirmed(const std::string &name)
+{
+    return "File " + name + " was saved, but the disk has not confirmed it yet.";
+}
+
 int CheckSaveUnderEveryFailure(const SaveUnderTest &t)
 {
+    EXPECT_FALSE(t.toldSaved.empty());
     const std::string folder = fs::path(t.path).parent_path().string();
     int failures = 0;
     for (QvFileCall call : {QV_FILE_CREATE, QV_FILE_WRITE, QV_FILE_FLUSH, QV_FILE_CLOSE, QV_FILE_MOVE}) {
@@ -94,7 +116,7 @@ int CheckSaveUnderEveryFailure(const SaveUnderTest &t)
         EXPECT_NE(ReadAll(t.path), t.oldBytes);
         EXPECT_EQ(LeftoverTempFiles(folder), std::vector<std::string>());
         std::string box = LastBox();
-        EXPECT_EQ(box.rfind(t.told, 0), 0u) << box;
+        EXPECT_EQ(box.rfind(t.toldSaved, 0), 0u) << box;
         EXPECT_NE(box.find("I/O device error"), std::string::npos) << box;
         failures++;
     }
@@ -108,8 +130,9 @@ void CheckDurableOrder(const std::string &path, const std::function<void()> &sav
     save();
     QvStopFileRecord();
     std::vector<QvFileOp> ops;
+    /* a settings file is read once more to be written over what is on the disk then */
     for (const QvFileOp &op : QvFileRecord())
-        if (op.call != QV_FILE_DELETE)
+        if (op.call != QV_FILE_DELETE && op.call != QV_FILE_READ)
             ops.push_back(op);
     ASSERT_GE(ops.size(), 5u);
     /* create, write..., flush, close, rename, folder flush */
