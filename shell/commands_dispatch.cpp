@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include "win32.h"
+#include "filebytes.h"
 #include "shell/globals.h"
 #include "shell/commands.h"
 #include "decks/deckfiles.h"
@@ -63,9 +64,14 @@ void ShowFileMessage(HWND hwnd, const char *format, const char *title)
 }
 
 /* The system's sentence for error, without its line end ("There is not enough space on the
- * disk."), or "Error n." for a code without one, into out (cchOut bytes). */
+ * disk."), or "Error n." for a code without one, into out (cchOut bytes).  A file refused
+ * for its type gets a sentence of our own, as the system's speaks of blocked file types. */
 void GetErrorReason(DWORD error, char *out, size_t cchOut)
 {
+    if (error == ERROR_BAD_FILE_TYPE) {
+        snprintf(out, cchOut, "It is not a regular file (it is a folder, a device, a pipe or a socket), so it is not read.");
+        return;
+    }
     DWORD cch = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, error, 0,
                                out, (DWORD)cchOut, NULL);
     while (cch > 0 && (out[cch - 1] == '\r' || out[cch - 1] == '\n'))
@@ -74,19 +80,40 @@ void GetErrorReason(DWORD error, char *out, size_t cchOut)
         snprintf(out, cchOut, "Error %lu.", (unsigned long)error);
 }
 
-/* Shows format with the title as ShowFileMessage does, then a blank line and the system's
- * sentence for error, so the user learns which file failed and why. */
-void ShowFileError(HWND hwnd, const char *format, const char *title, DWORD error)
+void GetReadErrorReason(DWORD error, char *out, size_t cchOut)
+{
+    if (error == ERROR_FILE_TOO_LARGE)
+        snprintf(out, cchOut, "The file is larger than any file of its kind can be, so it is not read.");
+    else
+        GetErrorReason(error, out, cchOut);
+}
+
+/* Shows format with the title as ShowFileMessage does, then a blank line and reason. */
+static void ShowFileReason(HWND hwnd, const char *format, const char *title, const char *reason)
 {
     char szText[2 * MAX_PATH + 400];
-    char szReason[256];
     const char *pszTitle = (title != NULL && title[0] != '\0') ? title : "(untitled)";
     int n = snprintf(szText, sizeof(szText), format, pszTitle);
     if (n < 0 || (size_t)n >= sizeof(szText))
         n = (int)strlen(szText);
-    GetErrorReason(error, szReason, sizeof(szReason));
-    snprintf(szText + n, sizeof(szText) - (size_t)n, "\r\n\r\n%s", szReason);
+    snprintf(szText + n, sizeof(szText) - (size_t)n, "\r\n\r\n%s", reason);
     MessageBoxA(hwnd, szText, APP_TITLE, MB_OK | MB_ICONWARNING);
+}
+
+/* The system's sentence for error below the text, so the user learns which file failed
+ * and why. */
+void ShowFileError(HWND hwnd, const char *format, const char *title, DWORD error)
+{
+    char szReason[256];
+    GetErrorReason(error, szReason, sizeof(szReason));
+    ShowFileReason(hwnd, format, title, szReason);
+}
+
+void ShowReadError(HWND hwnd, const char *format, const char *title, DWORD error)
+{
+    char szReason[256];
+    GetReadErrorReason(error, szReason, sizeof(szReason));
+    ShowFileReason(hwnd, format, title, szReason);
 }
 
 /* Shows the hourglass; returns the cursor that EndWaitCursor puts back. */
