@@ -49,7 +49,7 @@ for t in "${targets[@]}"; do
   [ -f "$here/dicts/$reader.dict" ] && dict=(-dict="$here/dicts/$reader.dict")
   # inputs as large as the generated seeds (thousands of lines); the small formats less
   max_len=524288
-  case "$reader" in settings|setlist) max_len=131072 ;; esac
+  case "$reader" in settings|setlist) max_len=131072 ;; helpfile) max_len=300000 ;; esac
   # every input within a time and memory bound; the help viewer and the bitmaps, which
   # lay out and decode what they are given, within tighter ones
   limits=(-timeout=25 -rss_limit_mb=3072 -malloc_limit_mb=1024)

@@ -13,9 +13,10 @@
  * A help file is only data: the viewer reads nothing but regular files inside the folder of
  * the help file it was opened on (a link or an image that leads elsewhere, also through a
  * symbolic link, or to a device or a pipe, shows nothing), and reads each within a bound.
- * A help file larger than kHelpFileMax or whose markup nests deeper than kHelpNestingMax is
- * refused (FALSE, with ERROR_FILE_TOO_LARGE or ERROR_BAD_FORMAT as the last error), as the
- * document engine would take minutes to lay it out. */
+ * A help file larger than kHelpFileMax, or whose markup nests deeper than kHelpNestingMax or
+ * holds more than kHelpElementsMax elements or kHelpImagesMax images, is refused (FALSE, with
+ * ERROR_FILE_TOO_LARGE or ERROR_BAD_FORMAT as the last error), as the document engine would
+ * take seconds to minutes to lay it out. */
 #include <cctype>
 #include <QApplication>
 #include <QCoreApplication>
@@ -43,20 +44,25 @@ namespace {
 
 /* The largest help file shown (the program's are under 30 KB), and the largest image or
  * style sheet one may show. */
-const size_t kHelpFileMax = (size_t)1 << 20;
+const size_t kHelpFileMax = (size_t)256 << 10;
 const size_t kHelpResourceMax = (size_t)4 << 20;
-/* The deepest nesting of elements a help file may have (the program's nest a few deep). */
+/* What the markup of a help file may hold: the document engine's layout time grows with the
+ * elements (a table of thousands of cells or thousands of images takes seconds) and faster
+ * than that with their nesting (200,000 nested tags take minutes).  The program's help files
+ * have under 600 elements, no images, and nest a few deep. */
 const int kHelpNestingMax = 100;
+const int kHelpElementsMax = 5000;
+const int kHelpImagesMax = 100;
 
-/* True when html's elements nest at most kHelpNestingMax deep.  Elements without an end
- * tag, and those whose end tag may be left out (a paragraph, a list item, a table cell, ...)
- * do not count, as the next one of their kind ends them. */
-bool NestingIsShallow(const std::string &html)
+/* True when html's markup stays within the bounds above.  Elements without an end tag, and
+ * those whose end tag may be left out (a paragraph, a list item, a table cell, ...) count
+ * as elements but not for the nesting, as the next one of their kind ends them. */
+bool MarkupIsModest(const std::string &html)
 {
     static const char *const kFlat[] = {"area", "base", "br", "col", "colgroup", "dd", "dt", "embed",
                                         "hr", "img", "input", "li", "link", "meta", "option", "p",
                                         "param", "source", "tbody", "td", "tfoot", "th", "thead", "tr", "wbr"};
-    int depth = 0;
+    int depth = 0, elements = 0, images = 0;
     size_t pos = 0;
     while ((pos = html.find('<', pos)) != std::string::npos) {
         size_t i = pos + 1;
@@ -69,9 +75,11 @@ bool NestingIsShallow(const std::string &html)
         size_t end = html.find('>', i);
         bool selfClosing = end != std::string::npos && end > i && html[end - 1] == '/';
         pos = end == std::string::npos ? html.size() : end + 1;
-        if (name.empty() || selfClosing)
+        if (name.empty())
             continue;
-        bool flat = false;
+        if (!closing && (++elements > kHelpElementsMax || (name == "img" && ++images > kHelpImagesMax)))
+            return false;
+        bool flat = selfClosing;
         for (const char *f : kFlat)
             flat = flat || name == f;
         if (flat)
@@ -86,7 +94,7 @@ bool NestingIsShallow(const std::string &html)
 
 /* The bytes of the regular file path when it lies inside folder (a canonical path) and
  * holds at most maxBytes; empty (with the last error set) when not.  A help document's
- * markup must also nest shallowly enough (else ERROR_BAD_FORMAT). */
+ * markup must also stay within its bounds (else ERROR_BAD_FORMAT). */
 bool ReadHelpResource(const QString &folder, const QString &path, size_t maxBytes, bool document, QByteArray *out)
 {
     QString canonical = QFileInfo(path).canonicalFilePath();
@@ -97,7 +105,7 @@ bool ReadHelpResource(const QString &folder, const QString &path, size_t maxByte
     std::string bytes;
     if (!ReadFileBytes(QFile::encodeName(canonical).constData(), &bytes, maxBytes))
         return false;
-    if (document && !NestingIsShallow(bytes)) {
+    if (document && !MarkupIsModest(bytes)) {
         SetLastError(ERROR_BAD_FORMAT);
         return false;
     }

@@ -12,11 +12,12 @@
 #include "widgets_p.h"
 
 /* The largest bitmap file read: the program's strips are a few KB. */
-static const size_t kBitmapFileMax = (size_t)16 << 20;
-/* The most memory a decoded image may take, in MB: a strip of a thousand images of 64 by
- * 64 pixels takes 16 MB, so a header that asks for more is refused before its pixels
- * are read. */
-static const int kImageAllocationLimitMb = 64;
+static const size_t kBitmapFileMax = (size_t)8 << 20;
+/* The most memory a decoded image may take, in MB: a million pixels.  The program's largest
+ * image (the splash) takes 78 KB and a strip of 4,096 images of 16 by 16 pixels 4 MB; a
+ * header that asks for more is refused before its pixels are read, as cutting and
+ * recolouring a strip of a hundred million pixels would hold the program for seconds. */
+static const int kImageAllocationLimitMb = 4;
 
 QvGdiObj *QvNewImageObject(int kind, const QImage &img);
 

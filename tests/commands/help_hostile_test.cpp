@@ -1,5 +1,5 @@
 /* help_hostile_test.cpp - help files made to hurt the viewer: markup nested without end, a
- * file of many megabytes, a help file that is a pipe or a link to a device, and images that
+ * table of thousands of cells, more images than a help file has, a file of many megabytes, a help file that is a pipe or a link to a device, and images that
  * lie outside the help folder, are devices or pipes, or are far too large.  Each is refused
  * (the help file) or shows nothing (the image), and nothing waits for a pipe's writer. */
 #include <gtest/gtest.h>
@@ -28,6 +28,14 @@ TEST(HostileHelp, FilesTheViewerCannotLayOutOrMustNotReadAreRefused)
         nested += "<b>";
     nested += "deep";
     dir.write("nested.hlp", nested);
+    std::string cells = "<table>";
+    for (int i = 0; i < 2000; i++)
+        cells += "<tr><td>a</td><td>b</td></tr>";
+    dir.write("cells.hlp", cells + "</table>");
+    std::string images = kPage;
+    for (int i = 0; i < 101; i++)
+        images += "<img src=\"pic.bmp\">";
+    dir.write("images.hlp", images);
     std::string big = kPage;
     while (big.size() < ((size_t)2 << 20))
         big += "<p>A paragraph of the help file that is far longer than any the program ships.</p>\n";
@@ -40,7 +48,8 @@ TEST(HostileHelp, FilesTheViewerCannotLayOutOrMustNotReadAreRefused)
     const struct {
         const char *name;
         DWORD error;
-    } refused[] = {{"nested.hlp", ERROR_BAD_FORMAT}, {"big.hlp", ERROR_FILE_TOO_LARGE},
+    } refused[] = {{"nested.hlp", ERROR_BAD_FORMAT}, {"cells.hlp", ERROR_BAD_FORMAT},
+                   {"images.hlp", ERROR_BAD_FORMAT}, {"big.hlp", ERROR_FILE_TOO_LARGE},
                    {"pipe.hlp", 0}, {"zero.hlp", 0}};
     for (const auto &c : refused) {
         QvCloseHelpViewers();
