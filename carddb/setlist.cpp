@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include "win32.h"
+#include "filebytes.h"
 #include "paths.h"
 #include "safesave.h"
 #include "shell/commands.h"
@@ -100,14 +101,13 @@ int ReadSetList(HWND hwnd)
     DWORD dwError = ERROR_PATH_NOT_FOUND;
     if (JoinPath(szPath, sizeof szPath, g_szAppDir, SET_LIST_FILE_NAME)) {
         /* read as bytes, the same on every system: CR LF is made LF below */
-        fp = fopen(szPath, "rb");
-        dwError = ERROR_ACCESS_DENIED;
+        fp = OpenRegularFile(szPath);
+        dwError = GetLastError();
         /* a file that exists but cannot be read is never overwritten */
         if (!fp && !GetFileWriteTime(szPath, NULL)) {
             if (WriteBuiltinSetList(szPath))
-                fp = fopen(szPath, "rb");
-            else
-                dwError = GetLastError();
+                fp = OpenRegularFile(szPath);
+            dwError = GetLastError();
         }
     }
     if (!fp) {

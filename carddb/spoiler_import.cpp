@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "win32.h"
+#include "filebytes.h"
 #include "paths.h"
 #include "safesave.h"
 #include "shell/commands.h"
@@ -157,7 +158,7 @@ static int RebuildCardData(const SpoilerList *list, HWND hwndStatus)
         /* read as bytes, the same on every system: the import makes CR LF one LF itself
          * (a text-mode read would also end the file at a Ctrl-Z) */
         if (JoinPath(szPath, sizeof szPath, g_szAppDir, list->aszName[i]))
-            in = fopen(szPath, "rb");
+            in = OpenRegularFile(szPath);
         if (!in) {
             fOk = 0;
             break;

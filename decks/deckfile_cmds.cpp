@@ -75,10 +75,11 @@ void ShowOpenedDeck(HWND hwndMain)
  * not a deck file, or a file that could not be read. */
 static void ShowUnreadFile(HWND hwndMain, const char *title)
 {
-    if (GetLastError() == ERROR_BAD_FORMAT)
+    DWORD dwError = GetLastError();
+    if (dwError == ERROR_BAD_FORMAT)
         ShowFileMessage(hwndMain, "File %s is not a deck file!", title);
     else
-        ShowFileMessage(hwndMain, "Could not read file %s!", title);
+        ShowReadError(hwndMain, "Could not read file %s!", title, dwError);
 }
 
 /* File > Open.  After the save prompt (Cancel ends it) the chosen deck file is read

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "filebytes.h"
 #include "resource.h"
 #include "analysis/reports.h"
 #include "carddb/cardtable.h"
@@ -20,30 +21,19 @@
 #define DECK_LINE_NAME_MAX 255
 
 /* Reads the whole file at path into *pText with every CR LF pair made one LF, as a text-mode
- * read gives it (a lone CR stays).  Returns 0 when the file cannot be opened or read. */
+ * read gives it (a lone CR stays), in the one copy of the file that is read.  Returns 0
+ * when the file cannot be read: not a regular file, larger than any deck file the program
+ * writes, or the system's reason (see ReadFileBytes). */
 static int ReadDeckText(const char *path, std::string *pText)
 {
-    FILE *fp = fopen(path, "rb");
-    if (fp == NULL) {
-        SetLastError(ERROR_OPEN_FAILED);
+    if (!ReadFileBytes(path, pText))
         return 0;
-    }
-    std::string raw;
-    char buf[16384];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, fp)) > 0)
-        raw.append(buf, n);
-    int fOk = !ferror(fp);
-    fclose(fp);
-    if (!fOk) {
-        SetLastError(ERROR_OPEN_FAILED);
-        return 0;
-    }
-    pText->clear();
-    pText->reserve(raw.size());
-    for (size_t i = 0; i < raw.size(); i++)
-        if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n'))
-            pText->push_back(raw[i]);
+    std::string &t = *pText;
+    size_t out = 0;
+    for (size_t i = 0; i < t.size(); i++)
+        if (!(t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n'))
+            t[out++] = t[i];
+    t.resize(out);
     return 1;
 }
 

@@ -5,7 +5,9 @@
 
 #include "win32.h"
 
-#define DECK_PATH_MAX 260
+/* The longest full path of a deck or binder file: the longest the system takes (4096 bytes
+ * with the NUL on Linux), so a file name of 255 bytes deep in folders still opens. */
+#define DECK_PATH_MAX 4095
 #define DECK_TITLE_MAX 264
 
 extern char g_szDeckPath[DECK_PATH_MAX + 1];     /* empty = untitled */

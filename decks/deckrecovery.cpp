@@ -17,6 +17,7 @@
 #include "carddb/cardtable.h"
 #include "decks/deckfile_state.h"
 #include "decks/deckfiles.h"
+#include "filebytes.h"
 #include "paths.h"
 #include "shell/commands.h"
 #include "shell/globals.h"
@@ -226,7 +227,7 @@ void EndDeckRecovery(HWND hwndMain)
 /* The deck file a copy belongs to, from its header; "" for an untitled deck or no copy. */
 static std::string ReadCopyOrigin(const std::string &copy)
 {
-    FILE *fp = fopen(copy.c_str(), "rb");
+    FILE *fp = OpenRegularFile(copy.c_str());
     if (!fp)
         return std::string();
     std::string header;

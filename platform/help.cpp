@@ -9,7 +9,16 @@
  * A name without a folder is looked for in the current directory, then beside the
  * executable.  Where ours differs: the files hold HTML (UTF-8) rather than the compiled
  * help format, and a file name differing only in letter case is also accepted, as it
- * would be on Windows' file systems. */
+ * would be on Windows' file systems.
+ *
+ * A help file is only data: the viewer reads nothing but regular files inside the folder of
+ * the help file it was opened on (a link or an image that leads elsewhere, also through a
+ * symbolic link, or to a device or a pipe, shows nothing), and reads each within a bound.
+ * A help file larger than kHelpFileMax, or whose markup nests deeper than kHelpNestingMax or
+ * holds more than kHelpElementsMax elements or kHelpImagesMax images, is refused (FALSE, with
+ * ERROR_FILE_TOO_LARGE or ERROR_BAD_FORMAT as the last error), as the document engine would
+ * take seconds to minutes to lay it out. */
+#include <cctype>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +26,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,10 +37,124 @@
 #include <vector>
 
 #include "win32.h"
+#include "filebytes.h"
 #include "help_viewer.h"
+#include "layer_p.h"
 #include "helpfile.h"
 
 namespace {
+
+/* The largest help file shown (the program's are under 30 KB), and the largest image or
+ * style sheet one may show. */
+const size_t kHelpFileMax = (size_t)256 << 10;
+const size_t kHelpResourceMax = (size_t)4 << 20;
+/* What the markup of a help file may hold: the document engine's layout time grows with the
+ * elements (a table of thousands of cells or thousands of images takes seconds) and faster
+ * than that with their nesting (200,000 nested tags take minutes).  The program's help files
+ * have under 600 elements, no images, and nest a few deep. */
+const int kHelpNestingMax = 100;
+const int kHelpElementsMax = 5000;
+const int kHelpImagesMax = 100;
+
+/* True when html's markup stays within the bounds above.  Elements without an end tag, and
+ * those whose end tag may be left out (a paragraph, a list item, a table cell, ...) count
+ * as elements but not for the nesting, as the next one of their kind ends them. */
+bool MarkupIsModest(const std::string &html)
+{
+    static const char *const kFlat[] = {"area", "base", "br", "col", "colgroup", "dd", "dt", "embed",
+                                        "hr", "img", "input", "li", "link", "meta", "option", "p",
+                                        "param", "source", "tbody", "td", "tfoot", "th", "thead", "tr", "wbr"};
+    int depth = 0, elements = 0, images = 0;
+    size_t pos = 0;
+    while ((pos = html.find('<', pos)) != std::string::npos) {
+        size_t i = pos + 1;
+        bool closing = i < html.size() && html[i] == '/';
+        if (closing)
+            i++;
+        std::string name;
+        while (i < html.size() && name.size() < 16 && isalnum((unsigned char)html[i]))
+            name += (char)tolower((unsigned char)html[i++]);
+        size_t end = html.find('>', i);
+        bool selfClosing = end != std::string::npos && end > i && html[end - 1] == '/';
+        pos = end == std::string::npos ? html.size() : end + 1;
+        if (name.empty())
+            continue;
+        if (!closing && (++elements > kHelpElementsMax || (name == "img" && ++images > kHelpImagesMax)))
+            return false;
+        bool flat = selfClosing;
+        for (const char *f : kFlat)
+            flat = flat || name == f;
+        if (flat)
+            continue;
+        if (closing)
+            depth -= depth > 0 ? 1 : 0;
+        else if (++depth > kHelpNestingMax)
+            return false;
+    }
+    return true;
+}
+
+/* The bytes of the regular file path when it lies inside folder (a canonical path) and
+ * holds at most maxBytes; empty (with the last error set) when not.  A help document's
+ * markup must also stay within its bounds (else ERROR_BAD_FORMAT). */
+bool ReadHelpResource(const QString &folder, const QString &path, size_t maxBytes, bool document, QByteArray *out)
+{
+    QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty() || !canonical.startsWith(folder + QLatin1Char('/'))) {
+        SetLastError(canonical.isEmpty() ? ERROR_FILE_NOT_FOUND : ERROR_ACCESS_DENIED);
+        return false;
+    }
+    std::string bytes;
+    if (!ReadFileBytes(QFile::encodeName(canonical).constData(), &bytes, maxBytes))
+        return false;
+    if (document && !MarkupIsModest(bytes)) {
+        SetLastError(ERROR_BAD_FORMAT);
+        return false;
+    }
+    *out = QByteArray(bytes.data(), (qsizetype)bytes.size());
+    return true;
+}
+
+/* The viewer's browser: every page, image and style sheet comes through ReadHelpResource,
+ * from the help file's folder only. */
+class HelpBrowser : public QTextBrowser {
+public:
+    HelpBrowser(const QString &folder, QWidget *parent) : QTextBrowser(parent), m_folder(folder) {}
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QUrl url = name;
+        if (url.isRelative())
+            url = (source().isValid() ? source() : QUrl::fromLocalFile(m_folder + QLatin1Char('/'))).resolved(name);
+        bool document = type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource;
+        QByteArray bytes;
+        bool read = url.isLocalFile() &&
+                    ReadHelpResource(m_folder, url.toLocalFile(), document ? kHelpFileMax : kHelpResourceMax, document, &bytes);
+        if (type != QTextDocument::ImageResource)
+            return read ? QVariant(bytes) : QVariant();
+        /* An image is decoded here, within the layer's bound on its size: for an image it
+         * gets no picture of, the document engine would load the name itself, from anywhere.
+         * One that is refused or cannot be decoded shows as one transparent pixel. */
+        QImage image;
+        if (read)
+            image = QvImageFromBytes((const unsigned char *)bytes.constData(), (size_t)bytes.size());
+        if (image.isNull()) {
+            image = QImage(1, 1, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            image.setText(QStringLiteral("qv-refused"), QStringLiteral("1"));
+        }
+        return image;
+    }
+
+private:
+    QString m_folder;
+};
+
+/* The canonical folder of help file path. */
+QString HelpFolderOf(const QString &path)
+{
+    return QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();
+}
 
 struct HelpViewer {
     QPointer<QWidget> window;
@@ -131,7 +255,7 @@ HelpViewer CreateHelpViewer(const QString &path)
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    auto *browser = new QTextBrowser(window);
+    auto *browser = new HelpBrowser(HelpFolderOf(path), window);
     browser->setOpenExternalLinks(false);
     browser->setOpenLinks(true);
     layout->addWidget(browser, 1);
@@ -152,13 +276,14 @@ HelpViewer CreateHelpViewer(const QString &path)
 }
 
 /* Shows path at its contents: in its open viewer (read again and brought forward) or in a
- * new one.  Returns FALSE when the file cannot be read. */
+ * new one.  Returns FALSE (with the last error set) when the file cannot be read or is
+ * refused. */
 BOOL ShowHelpContents(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadHelpResource(HelpFolderOf(path), path, kHelpFileMax, true, &bytes))
         return FALSE;
-    file.close();
+    bytes.clear();
 
     PruneHelpViewers();
     for (HelpViewer &v : g_helpViewers) {
@@ -191,8 +316,10 @@ BOOL WinHelpA(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData)
     if (lpszHelp == NULL || qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
         return FALSE;
     QString path = ResolveHelpFile(lpszHelp);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
         return FALSE;
+    }
     return ShowHelpContents(path);
 }
 
@@ -230,6 +357,17 @@ std::string QvHelpViewerText(int i)
     if (i < 0 || i >= (int)g_helpViewers.size())
         return std::string();
     return g_helpViewers[(size_t)i].browser->toPlainText().toStdString();
+}
+
+bool QvHelpViewerGetsImage(int i, const std::string &url)
+{
+    PruneHelpViewers();
+    if (i < 0 || i >= (int)g_helpViewers.size())
+        return false;
+    QTextDocument *doc = g_helpViewers[(size_t)i].browser->document();
+    QVariant v = doc->resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(url)));
+    QImage image = v.value<QImage>();
+    return !image.isNull() && image.text(QStringLiteral("qv-refused")).isEmpty();
 }
 
 void QvCloseHelpViewers(void)

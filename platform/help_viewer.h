@@ -13,6 +13,9 @@ std::string QvHelpViewerPath(int i);
 std::string QvHelpViewerTitle(int i);
 /* The plain text viewer i shows (UTF-8), for checking that the file was read. */
 std::string QvHelpViewerText(int i);
+/* Whether the document of viewer i gets the image named url (as an <img> of it names it,
+ * relative to the file) from the viewer: false for one it does not read. */
+bool QvHelpViewerGetsImage(int i, const std::string &url);
 /* Closes every help viewer window (as HELP_QUIT does). */
 void QvCloseHelpViewers(void);
 

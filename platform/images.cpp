@@ -3,11 +3,21 @@
  * window icons from the class, cursors (LoadCursorA, SetCursor as an application-wide
  * override, ShowCursor) and InitCommonControls. */
 #include <QApplication>
-#include <QFile>
+#include <QBuffer>
 #include <QIcon>
+#include <QImageReader>
 #include <QStyle>
 #include <unordered_set>
+#include "filebytes.h"
 #include "widgets_p.h"
+
+/* The largest bitmap file read: the program's strips are a few KB. */
+static const size_t kBitmapFileMax = (size_t)8 << 20;
+/* The most memory a decoded image may take, in MB: a million pixels.  The program's largest
+ * image (the splash) takes 78 KB and a strip of 4,096 images of 16 by 16 pixels 4 MB; a
+ * header that asks for more is refused before its pixels are read, as cutting and
+ * recolouring a strip of a hundred million pixels would hold the program for seconds. */
+static const int kImageAllocationLimitMb = 4;
 
 QvGdiObj *QvNewImageObject(int kind, const QImage &img);
 
@@ -36,7 +46,11 @@ QImage QvImageFromBytes(const unsigned char *data, size_t size)
 {
     if (!data || !size)
         return QImage();
-    return QImage::fromData(QByteArray::fromRawData((const char *)data, (qsizetype)size));
+    QByteArray bytes = QByteArray::fromRawData((const char *)data, (qsizetype)size);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(kImageAllocationLimitMb);
+    return reader.read();
 }
 
 void InitCommonControls(void) {}
@@ -57,11 +71,12 @@ HIMAGELIST ImageList_LoadImageA(HINSTANCE hi, LPCSTR name, int cx, int, COLORREF
     if (flags & LR_LOADFROMFILE) {
         if (IS_INTRESOURCE(name))
             return nullptr;
-        QFile f(QString::fromLocal8Bit(name));
-        if (!f.open(QIODevice::ReadOnly))
+        /* the program's bitmaps are a few KB; a file of a size no bitmap strip has, or
+         * one that is not a regular file, is not read */
+        std::string bytes;
+        if (!ReadFileBytes(name, &bytes, kBitmapFileMax))
             return nullptr;
-        QByteArray b = f.readAll();
-        img = QImage::fromData(b);
+        img = QvImageFromBytes((const unsigned char *)bytes.data(), bytes.size());
     } else {
         const RcModule *mod = hi ? (const RcModule *)hi : (const RcModule *)GetModuleHandleA(nullptr);
         const RcBinary *bin = RcFindBinary(mod, name, IMAGE_BITMAP);

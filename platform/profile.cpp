@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "filebytes.h"
 #include "files_p.h"
 #include "profile.h"
 #include "safesave.h"
@@ -153,19 +154,12 @@ bool LoadFromDisk(const char *path, IniFile *f)
     f->exists = false;
     if (QvFileCallFails(QV_FILE_READ, path))
         return false;
-    FILE *fp = std::fopen(path, "rb");
-    if (!fp)
-        return errno == ENOENT || errno == ENOTDIR;
-    f->exists = true;
     std::string data;
-    char buf[8192];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0)
-        data.append(buf, n);
-    bool ok = !std::ferror(fp);
-    std::fclose(fp);
-    if (!ok)
-        return false;
+    if (!ReadFileBytes(path, &data)) {
+        DWORD e = GetLastError();
+        return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
+    }
+    f->exists = true;
     size_t pos = 0;
     while (pos < data.size()) {
         size_t nl = data.find('\n', pos);

@@ -115,10 +115,10 @@ static int CommandLineError(CommandLine *pcl, const char *fmt, const char *arg)
     return CMD_ERROR;
 }
 
-/* Copies a path argument into a field of MAX_PATH + 1 bytes; 0 when it does not fit. */
-static int TakePath(char *field, const std::string &value)
+/* Copies a path argument into a field of cchField bytes; 0 when it does not fit. */
+static int TakePath(char *field, size_t cchField, const std::string &value)
 {
-    if (value.size() > MAX_PATH)
+    if (value.size() >= cchField)
         return 0;
     memcpy(field, value.c_str(), value.size() + 1);
     return 1;
@@ -129,11 +129,11 @@ static int ApplyOption(CommandLine *pcl, const CmdOptionDef *o, const char *valu
 {
     switch (o->id) {
     case OPT_BINDER:
-        if (!TakePath(pcl->szBinderFile, value))
+        if (!TakePath(pcl->szBinderFile, sizeof pcl->szBinderFile, value))
             return CommandLineError(pcl, "the binder file's name is too long: %s", value);
         break;
     case OPT_DATA:
-        if (!TakePath(pcl->szDataDir, value))
+        if (!TakePath(pcl->szDataDir, sizeof pcl->szDataDir, value))
             return CommandLineError(pcl, "the data folder's name is too long: %s", value);
         break;
     case OPT_REPORT:
@@ -200,7 +200,7 @@ int ParseCommandLine(const char *pszCmdLine, CommandLine *pcl)
                 return CommandLineError(pcl, "only one deck file can be opened; %s is one too many", arg.c_str());
             if (arg.empty())
                 return CommandLineError(pcl, "a deck file's name is empty", "");
-            if (!TakePath(pcl->szDeckFile, arg))
+            if (!TakePath(pcl->szDeckFile, sizeof pcl->szDeckFile, arg))
                 return CommandLineError(pcl, "the deck file's name is too long: %s", arg.c_str());
             continue;
         }
@@ -350,7 +350,7 @@ int HandleCommandLineAction(const CommandLine *pcl, int *pExitCode)
  * for, its full path and why. */
 static void CommandLineFileMessage(HWND hwndMain, const char *pszWhat, const char *pszPath, const char *pszWhy)
 {
-    char szText[2 * MAX_PATH + 512];
+    char szText[DECK_PATH_MAX + 512];
     snprintf(szText, sizeof szText, "The %s given on the command line %s:\n%s", pszWhat, pszWhy, pszPath);
     MessageBoxA(hwndMain, szText, APP_TITLE, MB_OK | MB_ICONWARNING);
 }
@@ -386,7 +386,7 @@ static void CommandLineReadFailure(HWND hwndMain, const char *pszWhat, const cha
         return;
     }
     char szReason[256], szWhy[300];
-    GetErrorReason(dwError, szReason, sizeof szReason);
+    GetReadErrorReason(dwError, szReason, sizeof szReason);
     snprintf(szWhy, sizeof szWhy, "could not be read (%s)", szReason);
     CommandLineFileMessage(hwndMain, pszWhat, pszPath, szWhy);
 }

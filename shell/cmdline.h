@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "win32.h"
+#include "decks/deckfile_state.h"
 
 /* What the command line asks the program to do. */
 enum CmdAction {
@@ -40,8 +41,8 @@ struct ListingOptions {
 struct CommandLine {
     int action;                        /* CmdAction */
     char szDataDir[MAX_PATH + 1];      /* --data DIR as given; "" = the user's data folder */
-    char szDeckFile[MAX_PATH + 1];     /* DECKFILE as given; "" = none */
-    char szBinderFile[MAX_PATH + 1];   /* --binder FILE as given; "" = none */
+    char szDeckFile[DECK_PATH_MAX + 1];     /* DECKFILE as given; "" = none */
+    char szBinderFile[DECK_PATH_MAX + 1];   /* --binder FILE as given; "" = none */
     char szError[MAX_PATH + 160];      /* CMD_ERROR: what is wrong, one line */
     int idReportView;                  /* --report: a view's command or REPORT_LISTING; 0 = none */
     int idReportRange;                 /* --range: a Ranges command; 0 = the saved style */

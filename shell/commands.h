@@ -35,6 +35,11 @@ void FormatFileError(char *out, size_t cchOut, const char *format, const char *t
 void ShowSaveUnconfirmed(HWND hwnd, const char *title, DWORD error);
 /* The system's sentence for a Windows error code, without a line end, into out. */
 void GetErrorReason(DWORD error, char *out, size_t cchOut);
+/* The same for a file that was to be read: a file refused for its size
+ * (ERROR_FILE_TOO_LARGE) is told as such, not as a save beyond a limit. */
+void GetReadErrorReason(DWORD error, char *out, size_t cchOut);
+/* ShowFileError for a file that could not be read, with GetReadErrorReason's sentence. */
+void ShowReadError(HWND hwnd, const char *format, const char *title, DWORD error);
 
 /* ---- routines of the command files (commands_*.cpp), for each other and for tests ---- */
 

@@ -79,17 +79,29 @@ void RestoreWindows(HWND hwnd)
 
 /* Opens help file pszFile, which lies in the data folder, at its contents.  The full path
  * is handed over so that the file is found whatever the current directory has become;
- * when it cannot be shown the user is told which file is missing. */
+ * when it cannot be shown the user is told which file and why: missing (and where it
+ * belongs), or refused. */
 int ShowHelpFile(HWND hwnd, const char *pszFile)
 {
     char szPath[MAX_PATH + 32];
+    SetLastError(ERROR_FILE_NOT_FOUND);
     if (JoinPath(szPath, sizeof(szPath), g_szAppDir, pszFile) &&
         OpenHelpContents(hwnd, szPath))
         return 1;
-    char szText[MAX_PATH + 160];
-    snprintf(szText, sizeof(szText),
-             "The help file \"%s\" could not be opened.\r\nIt belongs in the folder %s.",
-             pszFile, g_szAppDir);
+    DWORD dwError = GetLastError();
+    char szText[MAX_PATH + 400];
+    if (dwError == ERROR_FILE_NOT_FOUND || dwError == ERROR_PATH_NOT_FOUND) {
+        snprintf(szText, sizeof(szText),
+                 "The help file \"%s\" could not be opened.\r\nIt belongs in the folder %s.",
+                 pszFile, g_szAppDir);
+    } else {
+        char szReason[256];
+        if (dwError == ERROR_BAD_FORMAT)
+            snprintf(szReason, sizeof szReason, "Its markup is nested deeper, or holds more elements or images, than a help file's can.");
+        else
+            GetReadErrorReason(dwError, szReason, sizeof szReason);
+        snprintf(szText, sizeof(szText), "The help file \"%s\" could not be opened.\r\n%s", pszFile, szReason);
+    }
     MessageBoxA(hwnd, szText, APP_TITLE, MB_OK | MB_ICONWARNING);
     return 0;
 }

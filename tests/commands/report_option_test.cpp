@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <regex>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "analysis/deckinfo.h"
@@ -41,7 +43,7 @@ protected:
                        const std::string &env = std::string())
     {
         std::string cmd = "cd '" + dir->path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
-                          (env.empty() ? "XDG_RUNTIME_DIR='" + out.path() + "'" : env) + " '" +
+                          (env.empty() ? "XDG_RUNTIME_DIR='" + out.path() + "'" : env) + " timeout 120 '" +
                           QV_PROGRAM_EXE "' --data '" + (dataDir.empty() ? dir->path() : dataDir) + "' " + args +
                           " >'" + out.file("out") + "' 2>'" + out.file("err") + "'";
         ProgramRun r;
@@ -204,8 +206,15 @@ TEST_F(ReportOption, OnlyTheProgramSpeaksOnTheStandardError)
 TEST_F(ReportOption, WhatCannotBeReportedIsSaidOnTheStandardError)
 {
     dir->write("picture.deck", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    /* no file to read, or too large a one: refused at once, never waited on or read */
+    ASSERT_EQ(mkfifo(dir->file("pipe.deck").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", dir->file("zero.deck").c_str()), 0);
+    dir->write("sparse.deck", "");
+    ASSERT_EQ(truncate(dir->file("sparse.deck").c_str(), (off_t)2 << 30), 0);
+    /* a name the system takes but too long for the system */
+    std::string tooLong = std::string(256, 'n') + ".deck";
     const struct {
-        const char *args;
+        std::string args;
         int status;
         std::string err;
     } cases[] = {
@@ -214,6 +223,10 @@ TEST_F(ReportOption, WhatCannotBeReportedIsSaidOnTheStandardError)
         {"--report summary picture.deck", CMDLINE_EXIT_BAD_DECK,
          "The deck file given on the command line is not a deck file:\n" + dir->file("picture.deck")},
         {"--report summary .", CMDLINE_EXIT_BAD_DECK, "is a folder, not a file"},
+        {"--report summary pipe.deck", CMDLINE_EXIT_BAD_DECK, "could not be read (It is not a regular file"},
+        {"--report summary zero.deck", CMDLINE_EXIT_BAD_DECK, "could not be read (It is not a regular file"},
+        {"--report summary sparse.deck", CMDLINE_EXIT_BAD_DECK, "could not be read (The file is larger than any file of its kind"},
+        {"--report summary " + tooLong, CMDLINE_EXIT_BAD_DECK, dir->file(tooLong)},
         {"--report totals 'my deck.deck'", CMDLINE_EXIT_USAGE, "quorvalin: unknown report totals"},
         {"--report summary", CMDLINE_EXIT_USAGE, "--report needs a deck file"},
         {"--report listing --range med 'my deck.deck'", CMDLINE_EXIT_USAGE, "--range goes with"},
@@ -232,6 +245,21 @@ TEST_F(ReportOption, WhatCannotBeReportedIsSaidOnTheStandardError)
     EXPECT_NE(r.err.find("TARVO Data Error: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(empty.path()), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
+}
+
+/* A name of 255 bytes deep in folders is a deck like any other. */
+TEST_F(ReportOption, ANameOf255BytesDeepInFoldersIsReported)
+{
+    std::string expected = SendStats(IDM_STATS_DECKSUMMARY);
+    std::string folder = dir->path();
+    while (folder.size() < 3000)
+        folder += "/" + std::string(200, 'f');
+    std::filesystem::create_directories(folder);
+    std::string path = folder + "/" + std::string(250, 'n') + ".deck";
+    std::filesystem::copy_file(dir->file("my deck.deck"), path);
+    ProgramRun r = Program("--report summary '" + path + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, expected);
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST_F(DeckFilesTest, OpenOfAFileThatCannotBeReadLeavesTheDeckUntitledWithItsQua
     Slot("Charlie Trick", 'p').nDeckQty = 3;
     QvScriptFileDialogAnswers({dir->file("missing.deck")});
     Command(IDM_FILE_OPEN);
-    EXPECT_EQ(LastMessage(), "Could not read file missing.deck!");
+    EXPECT_EQ(LastMessage(), "Could not read file missing.deck!\r\n\r\nThe system cannot find the file specified.");
     EXPECT_EQ(QvMessageBoxLog().back().type & MB_ICONWARNING, (UINT)MB_ICONWARNING);
     EXPECT_STREQ(g_szDeckPath, "");
     EXPECT_EQ(Caption(), "Quorvalin 3.5 - (untitled)");
@@ -156,7 +156,7 @@ TEST_F(DeckFilesTest, OpenBinderShowsBinderQuantitiesAndSaveStillWritesTheDeckFi
     /* A binder that cannot be read is reported with its own title. */
     QvScriptFileDialogAnswers({dir->file("nob.deck")});
     Command(IDM_FILE_OPENBINDER);
-    EXPECT_EQ(LastMessage(), "Could not read file nob.deck!");
+    EXPECT_EQ(LastMessage(), "Could not read file nob.deck!\r\n\r\nThe system cannot find the file specified.");
     EXPECT_EQ(Slot("Echo Officer", 'p').nBinderQty, 7);
 }
 

@@ -113,10 +113,12 @@ TEST(CommandLine, ReportOptions)
 TEST(CommandLine, TooLongAPathIsAnError)
 {
     CommandLine cl;
-    std::string longName(MAX_PATH + 1, 'a');
-    EXPECT_EQ(ParseCommandLine(longName.c_str(), &cl), CMD_ERROR);
-    EXPECT_EQ(ParseCommandLine(("--data " + longName).c_str(), &cl), CMD_ERROR);
-    EXPECT_EQ(ParseCommandLine(std::string(MAX_PATH, 'a').c_str(), &cl), CMD_RUN);
+    /* a deck or binder path may be as long as the system takes one */
+    EXPECT_EQ(ParseCommandLine(std::string(DECK_PATH_MAX + 1, 'a').c_str(), &cl), CMD_ERROR);
+    EXPECT_EQ(ParseCommandLine(("--binder " + std::string(DECK_PATH_MAX + 1, 'a')).c_str(), &cl), CMD_ERROR);
+    EXPECT_EQ(ParseCommandLine(std::string(DECK_PATH_MAX, 'a').c_str(), &cl), CMD_RUN);
+    EXPECT_EQ(ParseCommandLine(("--binder " + std::string(DECK_PATH_MAX, 'a')).c_str(), &cl), CMD_RUN);
+    EXPECT_EQ(ParseCommandLine(("--data " + std::string(MAX_PATH + 1, 'a')).c_str(), &cl), CMD_ERROR);
 }
 
 /* The documented examples of Windows' splitting. */
