@@ -24,6 +24,7 @@ refdialogs="$(dirname "$prog")/tests/qv_refdialogs"
 source "$root/scripts/display.sh"
 
 fail() {
+  set +e +o pipefail   # what follows only reports: a listing that finds nothing must not end it
   echo "desktop check FAILED: $*" >&2
   echo "windows on the display:" >&2
   xdotool search --name '.' 2>/dev/null | while read -r w; do
