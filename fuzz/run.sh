@@ -26,8 +26,11 @@ export TMPDIR="$scratch" XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scrat
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 generated="$dir/fuzz/seeds-generated"
 if [ ! -d "$generated" ] || [ "$here/make_seeds.py" -nt "$generated" ]; then
+  # written aside and moved in whole, so runs started side by side never see half of it
+  fresh="$(mktemp -d "$dir/fuzz/seeds-generated.XXXXXX")"
+  python3 "$here/make_seeds.py" "$fresh"
   rm -rf "$generated"
-  python3 "$here/make_seeds.py" "$generated"
+  mv -T "$fresh" "$generated" 2>/dev/null || rm -rf "$fresh"
 fi
 shopt -s nullglob
 targets=()
