@@ -86,7 +86,7 @@ def card_data(root, rnd):
 def help_files(root, rnd):
     head = "<!DOCTYPE html><html><head><title>Deep help</title><style>p { margin: 2px }</style></head><body>\n"
     parts = [head, "<h1>Contents</h1>\n"]
-    for i in range(80):
+    for i in range(35):
         parts.append('<h2><a name="s%d"></a>Section %d</h2>\n<p>Text &amp; more text &#x2014; <b>bold <i>both</i></b> '
                      '<a href="#s%d">next</a> <img src="pic.bmp"></p>\n' % (i, i, i + 1))
         parts.append("<table><tr><th>Key</th><th>What</th></tr>" +
@@ -98,7 +98,7 @@ def help_files(root, rnd):
     parts.append("</body></html>\n")
     put(root, "helpfile", "deep.hlp", "".join(parts))
     put(root, "helpfile", "too_deep.hlp", head + "<b>" * 2000 + "deep" + "</b>" * 2000)
-    put(root, "helpfile", "images.hlp", head + "".join('<p><img src="pic.bmp"> image %d</p>' % i for i in range(95)))
+    put(root, "helpfile", "images.hlp", head + "".join('<p><img src="pic.bmp"> image %d</p>' % i for i in range(45)))
     put(root, "helpfile", "too_many_cells.hlp", head + "<table>" + "<tr><td>a</td><td>b</td></tr>" * 3000 + "</table>")
     put(root, "helpfile", "long_text.hlp", head + "<p>" + "words of a long paragraph " * 9000 + "</p>")
 

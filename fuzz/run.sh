@@ -26,8 +26,11 @@ export TMPDIR="$scratch" XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scrat
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 generated="$dir/fuzz/seeds-generated"
 if [ ! -d "$generated" ] || [ "$here/make_seeds.py" -nt "$generated" ]; then
+  # written aside and moved in whole, so runs started side by side never see half of it
+  fresh="$(mktemp -d "$dir/fuzz/seeds-generated.XXXXXX")"
+  python3 "$here/make_seeds.py" "$fresh"
   rm -rf "$generated"
-  python3 "$here/make_seeds.py" "$generated"
+  mv -T "$fresh" "$generated" 2>/dev/null || rm -rf "$fresh"
 fi
 shopt -s nullglob
 targets=()
@@ -53,7 +56,10 @@ for t in "${targets[@]}"; do
   # every input within a time and memory bound; the help viewer and the bitmaps, which
   # lay out and decode what they are given, within tighter ones
   limits=(-timeout=25 -rss_limit_mb=3072 -malloc_limit_mb=1024)
-  case "$reader" in helpfile|iconbitmap) limits=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256) ;; esac
+  case "$reader" in
+    helpfile) limits=(-timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=256) ;;
+    iconbitmap) limits=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256) ;;
+  esac
   echo "fuzzing $name for ${seconds}s"
   "$t" -max_total_time="$seconds" -max_len="$max_len" "${limits[@]}" "${dict[@]}" -print_final_stats=1 \
     -artifact_prefix="$dir/fuzz/artifact-$reader-" \

@@ -53,8 +53,8 @@ const size_t kHelpResourceMax = (size_t)4 << 20;
  * than that with their nesting (200,000 nested tags take minutes).  The program's help files
  * have under 600 elements, no images, and nest a few deep. */
 const int kHelpNestingMax = 100;
-const int kHelpElementsMax = 5000;
-const int kHelpImagesMax = 100;
+const int kHelpElementsMax = 2000;
+const int kHelpImagesMax = 50;
 
 /* True when html's markup stays within the bounds above.  Elements without an end tag, and
  * those whose end tag may be left out (a paragraph, a list item, a table cell, ...) count

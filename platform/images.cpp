@@ -13,11 +13,11 @@
 
 /* The largest bitmap file read: the program's strips are a few KB. */
 static const size_t kBitmapFileMax = (size_t)8 << 20;
-/* The most memory a decoded image may take, in MB: a million pixels.  The program's largest
- * image (the splash) takes 78 KB and a strip of 4,096 images of 16 by 16 pixels 4 MB; a
+/* The most memory a decoded image may take, in MB: 262,144 pixels.  The program's largest
+ * image (the splash) takes 78 KB and a strip of 1,024 images of 16 by 16 pixels 1 MB; a
  * header that asks for more is refused before its pixels are read, as cutting and
- * recolouring a strip of a hundred million pixels would hold the program for seconds. */
-static const int kImageAllocationLimitMb = 4;
+ * recolouring a strip of millions of pixels holds the program for seconds. */
+static const int kImageAllocationLimitMb = 1;
 
 QvGdiObj *QvNewImageObject(int kind, const QImage &img);
 

@@ -20,7 +20,7 @@ if [ "${QV_WITH_WINDOWS:-0}" = 1 ]; then
         wine wine32:i386 wine64 xdotool)
 fi
 if [ "${QV_WITH_FUZZ:-0}" = 1 ]; then
-  pkgs+=(clang libclang-rt-14-dev)
+  pkgs+=(clang libclang-rt-14-dev python3)   # python3 writes the large fuzz seeds
 fi
 missing=()
 for p in "${pkgs[@]}"; do
