@@ -8,6 +8,7 @@
 #include "win32.h"
 #include "filebytes.h"
 #include "paths.h"
+#include "profile.h"
 #include "safesave.h"
 #include "shell/commands.h"
 #include "shell/globals.h"

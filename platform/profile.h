@@ -15,4 +15,20 @@
  * file is in place, whole, but the flush of its folder failed. */
 BOOL FlushProfileFile(LPCSTR lpFileName);
 
+#ifdef _WIN32
+/* The Windows program reads and writes profiles through profile_win.cpp, which leaves out a
+ * write that changes nothing this process knows of, as the layer's profile cache does: a
+ * setting another copy of the program changed since this one read it is kept unless this
+ * one changed it too.  Every file that calls the profile functions includes this header. */
+DWORD QvGetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString,
+                                 DWORD nSize, LPCSTR lpFileName);
+UINT QvGetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault, LPCSTR lpFileName);
+BOOL QvWritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString, LPCSTR lpFileName);
+#ifndef QV_PROFILE_WIN_IMPL
+#define GetPrivateProfileStringA QvGetPrivateProfileStringA
+#define GetPrivateProfileIntA QvGetPrivateProfileIntA
+#define WritePrivateProfileStringA QvWritePrivateProfileStringA
+#endif
+#endif
+
 #endif /* QV_PLATFORM_PROFILE_H */

@@ -1,6 +1,8 @@
 /* textconv_win.cpp - the conversions of textconv.h for the Windows program: file names are
- * in the ANSI code page and the standard output takes it; Windows' own edit control converts
- * what is typed into it to the code page itself, so it refuses nothing of its own. */
+ * in the ANSI code page and the standard output takes it.  The program's edit controls are
+ * ANSI windows fed by an ANSI message loop: Windows turns a typed or pasted character the
+ * code page lacks into '?' before the control sees it, so no control here can tell which
+ * character it was, none sends EN_CHARSREFUSED, and RefusedEditText names nothing. */
 #include "textconv.h"
 
 #include <vector>

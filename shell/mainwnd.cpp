@@ -10,6 +10,7 @@
 #include "decks/deckfile_state.h"
 #include "decks/deckrecovery.h"
 #include "analysis/textfile_dialog.h"
+#include "profile.h"
 #include "resource.h"
 #include "safesave.h"
 #include "shell/cardlist.h"

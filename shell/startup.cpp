@@ -15,6 +15,7 @@
 #include "decks/cardinfo.h"
 #include "decks/deckrecovery.h"
 #include "decks/splash.h"
+#include "profile.h"
 #include "resource.h"
 #include "shell/cmdline.h"
 #include "shell/datafolder.h"
