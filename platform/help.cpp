@@ -15,7 +15,8 @@
  * the help file it was opened on (a link or an image that leads elsewhere, also through a
  * symbolic link, or to a device or a pipe, shows nothing), and reads each within a bound.
  * A help file larger than kHelpFileMax, or whose markup nests deeper than kHelpNestingMax or
- * holds more than kHelpElementsMax elements or kHelpImagesMax images, is refused (FALSE, with
+ * holds more than kHelpElementsMax elements or kHelpImagesMax images, or whose tables nest
+ * deeper than kHelpFrameNestingMax in the document built of it, is refused (FALSE, with
  * ERROR_FILE_TOO_LARGE or ERROR_BAD_FORMAT as the last error), as the document engine would
  * take seconds to minutes to lay it out. */
 #include <cctype>
@@ -31,6 +32,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -55,6 +58,13 @@ const size_t kHelpResourceMax = (size_t)4 << 20;
 const int kHelpNestingMax = 100;
 const int kHelpElementsMax = 2000;
 const int kHelpImagesMax = 50;
+/* How deep the document's frames (its tables, and tables within their cells) may nest.  The
+ * document engine lays a frame inside a table cell out again for every pass over the cell
+ * (finding the columns' widths, then the layout itself), so its time doubles or more with
+ * every level: 15 levels of small tables take over half a minute, 6 levels of tables as
+ * large as the bounds above allow a fraction of a second.  The program's help files have
+ * no tables. */
+const int kHelpFrameNestingMax = 6;
 
 /* True when html's markup stays within the bounds above.  Elements without an end tag, and
  * those whose end tag may be left out (a paragraph, a list item, a table cell, ...) count
@@ -94,6 +104,39 @@ bool MarkupIsModest(const std::string &html)
     return true;
 }
 
+/* How deep frame's frames nest below it (0 when it holds none), stopping once past limit. */
+int FrameNesting(const QTextFrame *frame, int limit)
+{
+    int deepest = 0;
+    const QList<QTextFrame *> children = frame->childFrames();
+    for (const QTextFrame *child : children) {
+        int depth = 1 + (limit > 0 ? FrameNesting(child, limit - 1) : 0);
+        if (depth > deepest)
+            deepest = depth;
+        if (deepest > limit)
+            break;
+    }
+    return deepest;
+}
+
+/* A document that loads nothing: the markup's structure alone, as the document engine
+ * builds it. */
+class StructureOnlyDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int, const QUrl &) override { return QVariant(); }
+};
+
+/* True when the document the engine builds of html nests its tables at most
+ * kHelpFrameNestingMax deep.  The nesting is taken from the engine's own reading of the
+ * markup: an end tag it does not take (a misspelt </table>, one left out) leaves the table
+ * open, and every table after it then lies in that table's last cell. */
+bool TablesAreShallow(const std::string &html)
+{
+    StructureOnlyDocument doc;
+    doc.setHtml(QString::fromUtf8(html.data(), (qsizetype)html.size()));
+    return FrameNesting(doc.rootFrame(), kHelpFrameNestingMax) <= kHelpFrameNestingMax;
+}
+
 /* The bytes of the regular file path when it lies inside folder (a canonical path) and
  * holds at most maxBytes; empty (with the last error set) when not.  A help document's
  * markup must also stay within its bounds (else ERROR_BAD_FORMAT). */
@@ -107,7 +150,7 @@ bool ReadHelpResource(const QString &folder, const QString &path, size_t maxByte
     std::string bytes;
     if (!ReadFileBytes(QFile::encodeName(canonical).constData(), &bytes, maxBytes))
         return false;
-    if (document && !MarkupIsModest(bytes)) {
+    if (document && (!MarkupIsModest(bytes) || !TablesAreShallow(bytes))) {
         SetLastError(ERROR_BAD_FORMAT);
         return false;
     }

@@ -97,7 +97,7 @@ int ShowHelpFile(HWND hwnd, const char *pszFile)
     } else {
         char szReason[256];
         if (dwError == ERROR_BAD_FORMAT)
-            snprintf(szReason, sizeof szReason, "Its markup is nested deeper, or holds more elements or images, than a help file's can.");
+            snprintf(szReason, sizeof szReason, "Its markup (or its tables, one within another) is nested deeper, or holds more elements or images, than a help file's can.");
         else
             GetReadErrorReason(dwError, szReason, sizeof szReason);
         snprintf(szText, sizeof(szText), "The help file \"%s\" could not be opened.\r\n%s", pszFile, szReason);

@@ -1,5 +1,5 @@
 /* help_hostile_test.cpp - help files made to hurt the viewer: markup nested without end, a
- * table of thousands of cells, more images than a help file has, a file of many megabytes, a help file that is a pipe or a link to a device, and images that
+ * table of thousands of cells, tables left open so that each lies in the one before, more images than a help file has, a file of many megabytes, a help file that is a pipe or a link to a device, and images that
  * lie outside the help folder, are devices or pipes, or are far too large.  Each is refused
  * (the help file) or shows nothing (the image), and nothing waits for a pipe's writer. */
 #include <gtest/gtest.h>
@@ -32,6 +32,13 @@ TEST(HostileHelp, FilesTheViewerCannotLayOutOrMustNotReadAreRefused)
     for (int i = 0; i < 2000; i++)
         cells += "<tr><td>a</td><td>b</td></tr>";
     dir.write("cells.hlp", cells + "</table>");
+    /* a help file's sections, each with a table whose end tag is misspelt: the document
+     * engine keeps every table open, so each section's table lies in the one before, and
+     * laying 16 of them out took minutes */
+    std::string tables = kPage;
+    for (int i = 0; i < 16; i++)
+        tables += "<h2>Section</h2><table><tr><th>Key</th></tr><tr><td>0</td><td>cell</td></tr></tablqe>\n";
+    dir.write("tables.hlp", tables);
     std::string images = kPage;
     for (int i = 0; i < 101; i++)
         images += "<img src=\"pic.bmp\">";
@@ -43,12 +50,19 @@ TEST(HostileHelp, FilesTheViewerCannotLayOutOrMustNotReadAreRefused)
     ASSERT_EQ(truncate(dir.file("big.hlp").c_str(), (off_t)26 << 20), 0);   /* 26 MB, sparse */
     ASSERT_EQ(mkfifo(dir.file("pipe.hlp").c_str(), 0600), 0);
     ASSERT_EQ(symlink("/dev/zero", dir.file("zero.hlp").c_str()), 0);
-    dir.write("fine.hlp", std::string(kPage) + "<b><i>shallow</i></b></body></html>");
+    std::string fine = std::string(kPage) + "<b><i>shallow</i></b>";
+    for (int i = 0; i < 6; i++)  /* tables within tables, as deep as a help file may have them */
+        fine += "<table><tr><td>key</td><td>";
+    fine += "innermost";
+    for (int i = 0; i < 6; i++)
+        fine += "</td></tr></table>";
+    dir.write("fine.hlp", fine + "</body></html>");
 
     const struct {
         const char *name;
         DWORD error;
     } refused[] = {{"nested.hlp", ERROR_BAD_FORMAT}, {"cells.hlp", ERROR_BAD_FORMAT},
+                   {"tables.hlp", ERROR_BAD_FORMAT},
                    {"images.hlp", ERROR_BAD_FORMAT}, {"big.hlp", ERROR_FILE_TOO_LARGE},
                    {"pipe.hlp", 0}, {"zero.hlp", 0}};
     for (const auto &c : refused) {
@@ -62,6 +76,7 @@ TEST(HostileHelp, FilesTheViewerCannotLayOutOrMustNotReadAreRefused)
     }
     ASSERT_TRUE(WinHelpA(NULL, dir.file("fine.hlp").c_str(), HELP_CONTENTS, 0));
     EXPECT_NE(QvHelpViewerText(0).find("shallow"), std::string::npos);
+    EXPECT_NE(QvHelpViewerText(0).find("innermost"), std::string::npos);
     QvCloseHelpViewers();
 }
 
