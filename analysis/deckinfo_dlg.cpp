@@ -6,10 +6,11 @@
 #include <string>
 #include "analysis/deckstats.h"
 #include "carddb/cardtable.h"
-#include "decks/deckfile_state.h"
-#include "shell/cardlist.h"
-#include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/deckname.h"
+#include "common/scaledfont.h"
+#include "common/waitcursor.h"
+#include "resource.h"
+#include "common/globals.h"
 #include "textconv.h"
 
 HFONT g_hfontEdit = nullptr;

@@ -5,8 +5,8 @@
 #include "decks/cardinfo.h"
 
 #include "analysis/deckinfo.h"
-#include "shell/cardlist.h"
-#include "shell/globals.h"
+#include "common/scaledfont.h"
+#include "common/globals.h"
 
 HWND g_hLoreEdit = nullptr;
 HWND g_hTextEdit = nullptr;

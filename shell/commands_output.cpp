@@ -4,7 +4,7 @@
 #include "analysis/deckinfo.h"
 #include "analysis/reports.h"
 #include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* Send Stats to: reports the current view; the Deck Notes view first goes back to the
  * view shown before it, which is then reported. */

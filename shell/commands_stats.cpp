@@ -1,7 +1,7 @@
 /* commands_stats.cpp - the Statistics menu's views (and Deck Notes of the Tools menu),
  * the range styles and Keep Find Results: which view the Deck Information window shows. */
 #include "win32.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/commands.h"
 #include "analysis/deckinfo.h"
 

@@ -3,7 +3,7 @@
  * columns. */
 #include "win32.h"
 #include "paths.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/commands.h"
 #include "shell/cardlist.h"
 #include "carddb/carddata.h"
