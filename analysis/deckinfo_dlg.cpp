@@ -11,6 +11,7 @@
 #include "common/waitcursor.h"
 #include "resource.h"
 #include "common/globals.h"
+#include "common/sidemessages.h"
 #include "textconv.h"
 
 HFONT g_hfontEdit = nullptr;
@@ -240,9 +241,9 @@ INT_PTR CALLBACK DeckInfoDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lPar
             OnDeckInfoPick(hDlg);
         return FALSE;
     case WM_USER:
-        if (wParam == 1)
+        if (wParam == SIDE_REMAKE_FONTS)
             SetDeckInfoFont(hDlg);
-        else
+        else                                  /* SIDE_FOCUS_NOTES */
             SetFocus(GetDlgItem(hDlg, IDC_DECKINFO_NOTES));
         return TRUE;
     }

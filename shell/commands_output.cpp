@@ -10,10 +10,8 @@
  * view shown before it, which is then reported. */
 static void SendStats(HWND hwnd, int id)
 {
-    if (g_idStatsView == IDM_TOOLS_DECKNOTES) {
+    if (g_idStatsView == IDM_TOOLS_DECKNOTES)   /* the view switch rebuilds the view */
         SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(g_idPrevStatsView, 0), 0);
-        RefreshDeckInfo(g_hDeckInfo);
-    }
     SendStatsReport(g_hDeckInfo, id);
 }
 
