@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include "analysis/deckstats.h"
 #include "carddb/cardtable.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 TallyEntry *g_pTally = nullptr;
 int g_nTally = 0;

@@ -6,10 +6,12 @@
 #include <string>
 #include "analysis/deckstats.h"
 #include "carddb/cardtable.h"
-#include "decks/deckfile_state.h"
-#include "shell/cardlist.h"
-#include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/deckname.h"
+#include "common/scaledfont.h"
+#include "common/waitcursor.h"
+#include "resource.h"
+#include "common/globals.h"
+#include "common/sidemessages.h"
 #include "textconv.h"
 
 HFONT g_hfontEdit = nullptr;
@@ -239,9 +241,9 @@ INT_PTR CALLBACK DeckInfoDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lPar
             OnDeckInfoPick(hDlg);
         return FALSE;
     case WM_USER:
-        if (wParam == 1)
+        if (wParam == SIDE_REMAKE_FONTS)
             SetDeckInfoFont(hDlg);
-        else
+        else                                  /* SIDE_FOCUS_NOTES */
             SetFocus(GetDlgItem(hDlg, IDC_DECKINFO_NOTES));
         return TRUE;
     }

@@ -13,11 +13,12 @@
 #include "analysis/textoutput.h"
 #include "carddb/cardtable.h"
 #include "carddb/setlist.h"
-#include "decks/deckfile_state.h"
-#include "decks/deckfiles.h"
+#include "common/deckname.h"
+#include "analysis/decknotes.h"
 #include "paths.h"
-#include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/filemessages.h"
+#include "resource.h"
+#include "common/globals.h"
 #include "textconv.h"
 
 /* Appends printf-formatted text (short: no card name goes through here) to out. */

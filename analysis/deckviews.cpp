@@ -9,7 +9,7 @@
 #include "analysis/deckstats.h"
 #include "carddb/cardtable.h"
 #include "carddb/setlist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 const char *StatsViewTitle(int idView)
 {

@@ -3,7 +3,7 @@
  * divided into, and the header, notes and legend; Print writes and sends the listing. */
 #include "analysis/reports.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* Each check box and the print option it shows and sets. */
 static const struct {

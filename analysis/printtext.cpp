@@ -7,8 +7,9 @@
 
 #include "analysis/textoutput.h"
 #include "filebytes.h"
-#include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/filemessages.h"
+#include "resource.h"
+#include "common/globals.h"
 
 /* The buffer a line is read into, NUL included: a longer line is read in pieces. */
 #define PRINT_LINE_MAX 4095

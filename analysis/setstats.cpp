@@ -18,7 +18,7 @@
 #include "carddb/pagealloc.h"
 #include "carddb/priceguide.h"
 #include "carddb/setlist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* ---- what the view read of the visible list ------------------------------------------ */
 static bool s_fRead = false;          /* the arrays below describe the last build */

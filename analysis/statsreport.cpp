@@ -12,8 +12,9 @@
 #include "analysis/textoutput.h"
 #include "filebytes.h"
 #include "paths.h"
-#include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/filemessages.h"
+#include "resource.h"
+#include "common/globals.h"
 
 /* Longest window title the report reads. */
 #define REPORT_TITLE_MAX 255

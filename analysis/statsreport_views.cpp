@@ -7,7 +7,7 @@
 #include "analysis/deckstats.h"
 #include "analysis/reports.h"
 #include "carddb/cardtable.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 static void ReportDeckDetail(int nDeckCards)
 {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "decks/deckfile_state.h"
+#include "common/deckname.h"
 
 OPENFILENAMEA g_ofnText;
 

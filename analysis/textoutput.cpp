@@ -8,8 +8,9 @@
 #include "analysis/textfile_dialog.h"
 #include "filebytes.h"
 #include "safesave.h"
-#include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/filemessages.h"
+#include "resource.h"
+#include "common/globals.h"
 
 int SendTextFile(HWND hwndOwner, const char *path, TextDestination dest)
 {

@@ -15,7 +15,7 @@
 #include "analysis/deckinfo.h"
 #include "carddb/carddata.h"
 #include "carddb/cardtable.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/startup.h"
 #include "testing.h"
 

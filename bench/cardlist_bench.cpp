@@ -18,7 +18,7 @@
 #include "paths.h"
 #include "resource.h"
 #include "shell/cardlist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/startup.h"
 #include "testing.h"
 

@@ -33,7 +33,7 @@
 #include "carddb/carddata.h"
 #include "carddb/cardtable.h"
 #include "paths.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "synthgen.h"
 #include "testing.h"
 

@@ -24,7 +24,7 @@
 #include "carddb/cardtable.h"
 #include "carddb/setlist.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "testing.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "carddb/cardtable.h"
 #include "resource.h"
 #include "shell/cardlist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/startup.h"
 #include "synthgen.h"
 #include "testing.h"

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "analysis/deckinfo.h"
+#include "analysis/findresults.h"
 #include "analysis/testdraw.h"
 #include "bench_program.h"
 #include "bench_status.h"
@@ -24,7 +25,7 @@
 #include "carddb/textsearch.h"
 #include "decks/navigation.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/startup.h"
 #include "synthgen.h"
 #include "testing.h"

@@ -53,7 +53,7 @@
 
 #include "bench_program.h"
 #include "carddb/carddata.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "synthgen.h"
 
 namespace fs = std::filesystem;

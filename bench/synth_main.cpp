@@ -10,7 +10,7 @@
 #include "synthgen.h"
 #include "testing.h"
 #include "paths.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
 

@@ -16,7 +16,7 @@
 #include "carddb/cardtable.h"
 #include "carddb/setlist.h"
 #include "carddb/vislist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "testing.h"
 
 namespace {

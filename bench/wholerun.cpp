@@ -25,7 +25,7 @@
 #include "bench_program.h"
 #include "carddb/cardtable.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "synthgen.h"
 #include "testing.h"
 

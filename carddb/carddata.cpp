@@ -9,7 +9,7 @@
 #include "win32.h"
 #include "paths.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
 #include "carddb/priceguide.h"

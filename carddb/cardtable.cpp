@@ -3,6 +3,7 @@
  * attribute code line (done once per load, so painting only indexes image lists). */
 #include "carddb/cardtable.h"
 #include "carddb/pagealloc.h"
+#include "common/globals.h"
 
 #include "win32.h"
 
@@ -265,4 +266,20 @@ void DecodeCardIcons(int iCard)
 void DecodeWholeCodeIcons(CardEntry *e)
 {
     DecodeIconsOfCode(e, e->pszCode);
+}
+
+int HasSelectedSlot(void)
+{
+    return g_pSlots != NULL && g_iSel >= 0 && g_iSel < g_nVisible;
+}
+
+char CardCodeChar(const CardEntry *pCard, int pos)
+{
+    const char *p = pCard->pszCode;
+    if (!p)
+        return 0;
+    for (int i = 0; i < pos; i++)
+        if (p[i] == '\0')
+            return 0;
+    return p[pos];
 }

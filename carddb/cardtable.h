@@ -51,6 +51,9 @@ struct CardEntry {
 };
 typedef CardEntry *CardTable;
 
+/* Largest quantity the program itself ever stores. */
+#define MAX_QTY 99999
+
 struct CardSlot {
     int iCard;               /* index in the card table */
     int nDeckQty;            /* deck quantity (combined count while white-border combining) */
@@ -100,5 +103,10 @@ int AllocCardTables(int nMaxCards);
 /* Releases the table and both slot arrays and sets g_nCards and g_nVisible to 0 (the
  * card text block is FreeCardData's). */
 void FreeCardTables(void);
+
+/* 1 when g_iSel names a slot of the visible list (never for an empty list). */
+int HasSelectedSlot(void);
+/* Character pos of the card's code line, 0 when the line is shorter. */
+char CardCodeChar(const CardEntry *pCard, int pos);
 
 #endif /* QV_CARDDB_CARDTABLE_H */

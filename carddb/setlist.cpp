@@ -7,8 +7,9 @@
 #include "filebytes.h"
 #include "paths.h"
 #include "safesave.h"
-#include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/filemessages.h"
+#include "resource.h"
+#include "common/globals.h"
 #include "carddb/carddata.h"
 #include "carddb/setlist.h"
 

@@ -8,8 +8,8 @@
 #include "profile.h"
 #include "safesave.h"
 #include "resource.h"
-#include "shell/globals.h"
-#include "shell/commands.h"
+#include "common/globals.h"
+#include "common/filemessages.h"
 #include "carddb/setlist.h"
 
 #define ORDER_ROW_CHARS 32

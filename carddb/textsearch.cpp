@@ -1,5 +1,5 @@
 /* textsearch.cpp - the Find command's search: the case-folded substring test, the side
- * options, and the search of the visible list into the Deck Information window. */
+ * options, and the search of the visible list for the entries that match. */
 #include "carddb/textsearch.h"
 #include "carddb/pagealloc.h"
 
@@ -7,11 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "analysis/deckinfo.h"
 #include "carddb/cardtable.h"
 #include "resource.h"
-#include "shell/cardlist.h"
-#include "shell/globals.h"
+
+#include "common/globals.h"
 
 /* Where the processor has SSE2 (every x86-64 one) the search looks at sixteen haystack
  * positions at a time: the positions whose byte matches the needle's first byte and whose
@@ -141,34 +140,24 @@ static int CardMatches(const PreparedNeedle *n, int iCard)
            (g_fFindText && NeedleIn(n, c->pszGameText));
 }
 
-/* The rows of a search.  The cards are searched in table order, which is the order of
+/* The marks of one search.  The cards are searched in table order, which is the order of
  * their texts in memory, so that the texts stream through the cache instead of being
- * fetched one card at a time in list order; each matching card's row is written straight
- * into the cell of its list index, so that the rows then go into the list box in list order
- * from memory read front to back.  A row too long for its cell is marked and written when
- * its turn comes.  The cells live as long as one search: the list box keeps the rows, and
- * a search over a million cards leaves no 64 MB behind it. */
-#define ROW_CELL 64
-enum { ROW_NONE = 0, ROW_IN_CELL = 1, ROW_LONG = 2 };
-struct FoundRows {
-    PageArray<int> listAt;                /* list index of each card, -1 when not visible */
-    PageArray<unsigned char> rowKind;     /* ROW_... of each list index (zero: ROW_NONE) */
-    PageArray<char> cells;                /* ROW_CELL bytes of row text per list index */
-    FoundRows(int nCards, int nVisible)
-        : listAt((size_t)nCards), rowKind((size_t)nVisible), cells((size_t)nVisible * ROW_CELL)
-    {
-    }
-    bool Allocated(void) const { return listAt.data() && rowKind.data() && cells.data(); }
+ * fetched one card at a time in list order; each matching card is marked at its list
+ * index, and the marks are then reported in list order.  The marks live as long as one
+ * search, so a search over a million cards leaves nothing behind it. */
+struct SearchMarks {
+    PageArray<int> listAt;             /* list index of each card, -1 when not visible */
+    PageArray<unsigned char> matched;  /* 1 at each matching list index (zero: no match) */
+    SearchMarks(int nCards, int nVisible) : listAt((size_t)nCards), matched((size_t)nVisible) {}
+    bool Allocated(void) const { return listAt.data() && matched.data(); }
 };
 
-/* Searches the visible cards in table order and writes the matching cards' rows by list
- * index into rows. */
-static void CollectFoundRows(const PreparedNeedle *n, FoundRows *rows)
+/* Searches the visible cards in table order and marks the matching ones by list index. */
+static void MarkMatches(const PreparedNeedle *n, SearchMarks *marks)
 {
     const int nCards = g_nCards, nVisible = g_nVisible;
-    int *listAt = rows->listAt.data();
-    unsigned char *rowKind = rows->rowKind.data();
-    char *cells = rows->cells.data();
+    int *listAt = marks->listAt.data();
+    unsigned char *matched = marks->matched.data();
     for (int i = 0; i < nCards; i++)
         listAt[i] = -1;
     for (int k = 0; k < nVisible; k++) {
@@ -180,45 +169,26 @@ static void CollectFoundRows(const PreparedNeedle *n, FoundRows *rows)
         if (i + 4 < nCards)
             PREFETCH(g_pCards[i + 4].pszCode);
         int k = listAt[i];
-        if (k < 0 || !CardMatches(n, i))
-            continue;
-        if (FormatCardRef(cells + (size_t)k * ROW_CELL, ROW_CELL, g_pCards[i].pszName, i) <= ROW_CELL)
-            rowKind[k] = ROW_IN_CELL;
-        else
-            rowKind[k] = ROW_LONG;
+        if (k >= 0 && CardMatches(n, i))
+            matched[k] = 1;
     }
 }
 
-int FindText(HWND hwndDeckInfo, const char *pszText)
+int FindMatches(const char *pszText, void (*pfnFound)(int k, void *context), void *context)
 {
-    HWND hList = GetDlgItem(hwndDeckInfo, IDC_DECKINFO_LIST);
-    if (g_nVisible <= 0) {
-        SendMessageA(hList, LB_RESETCONTENT, 0, 0);
-        SetDlgItemTextA(hwndDeckInfo, IDC_DECKINFO_CAPTION, "No Matches Found");
-        return 0;
-    }
-    SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(hList, LB_RESETCONTENT, 0, 0);
     PreparedNeedle n;
     PrepareNeedle(&n, pszText);
-    /* without the memory for the cells the cards are searched in list order instead */
-    FoundRows rows(g_nCards, g_nVisible);
-    const bool fCollected = rows.Allocated();
-    if (fCollected)
-        CollectFoundRows(&n, &rows);
+    /* without the memory for the marks the cards are searched in list order instead */
+    SearchMarks marks(g_nCards, g_nVisible > 0 ? g_nVisible : 0);
+    const bool fMarked = g_nVisible > 0 && marks.Allocated();
+    if (fMarked)
+        MarkMatches(&n, &marks);
     int count = 0;
     for (int k = 0; k < g_nVisible; k++) {
-        int iCard = g_pSlots[k].iCard;
-        int kind = fCollected ? (int)rows.rowKind.data()[k] : (CardMatches(&n, iCard) ? (int)ROW_LONG : (int)ROW_NONE);
-        if (kind == ROW_IN_CELL)
-            SendMessageA(hList, LB_ADDSTRING, 0, (LPARAM)(rows.cells.data() + (size_t)k * ROW_CELL));
-        else if (kind == ROW_LONG)
-            AddCardRefItem(hList, g_pCards[iCard].pszName, iCard);
-        count += kind != ROW_NONE;
+        if (fMarked ? marks.matched.data()[k] == 0 : !CardMatches(&n, g_pSlots[k].iCard))
+            continue;
+        pfnFound(k, context);
+        count++;
     }
-    SendMessageA(hList, WM_SETREDRAW, TRUE, 0);
-    char caption[40];
-    snprintf(caption, sizeof caption, "Matches Found: %d", count);
-    SetDlgItemTextA(hwndDeckInfo, IDC_DECKINFO_CAPTION, caption);
-    return 1;
+    return count;
 }

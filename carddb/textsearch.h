@@ -1,7 +1,7 @@
 /* textsearch.h - the text search of the Find command: whether a text occurs in a card's
  * name, lore or game text (the letters A-Z folded to lower case, every other byte compared
- * as it is), which sides the search covers, and the search of the visible list into the
- * Deck Information window's list.  Also the name-prefix test of Jump to Name. */
+ * as it is), which sides the search covers, and the search of the visible list for the
+ * entries that match.  Also the name-prefix test of Jump to Name. */
 #ifndef QV_CARDDB_TEXTSEARCH_H
 #define QV_CARDDB_TEXTSEARCH_H
 
@@ -36,12 +36,10 @@ inline uint64_t FoldedPrefixMask(size_t n)
  * letter (code position 12) is "l", or g_fFindDark is 0 and it is "d"; otherwise 1. */
 int SideSearched(int iCard);
 
-/* Searches the visible list, in list order, for pszText in the fields that the options
- * g_fFindName, g_fFindLore and g_fFindText choose, over the sides SideSearched lets
- * through.  Fills list box 1072 of the Deck Information dialog hwndDeckInfo with one row
- * per matching card (name, eleven tabs, card index; each card at most once) and sets its
- * caption strip 1084 to "Matches Found: %d".  Returns 1, or 0 when the visible list is
- * empty (then the list is emptied and the caption reads "No Matches Found"). */
-int FindText(HWND hwndDeckInfo, const char *pszText);
+/* Searches the visible list for pszText in the fields that the options g_fFindName,
+ * g_fFindLore and g_fFindText choose, over the sides SideSearched lets through, and calls
+ * pfnFound with each matching list index, in list order (each card at most once).  Returns
+ * the number of matches (0 for an empty visible list). */
+int FindMatches(const char *pszText, void (*pfnFound)(int k, void *context), void *context);
 
 #endif /* QV_CARDDB_TEXTSEARCH_H */

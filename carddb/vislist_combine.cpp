@@ -14,7 +14,7 @@
 #include "win32.h"
 #include "carddb/cardtable.h"
 #include "carddb/vislist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 #include <algorithm>
 #include <cstdint>

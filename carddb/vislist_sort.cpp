@@ -6,7 +6,7 @@
 #include "carddb/pagealloc.h"
 #include "carddb/setlist.h"
 #include "carddb/vislist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 #include <algorithm>
 #include <climits>

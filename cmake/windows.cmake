@@ -23,7 +23,7 @@ list(APPEND QV_WIN_PLATFORM_SRC
   ${CMAKE_SOURCE_DIR}/platform/safesave.cpp)
 
 set(QV_WIN_APP_SRC)
-foreach(sub shell carddb decks analysis)
+foreach(sub common carddb analysis decks shell)
   file(GLOB src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${sub}/*.cpp)
   list(APPEND QV_WIN_APP_SRC ${src})
 endforeach()

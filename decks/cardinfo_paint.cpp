@@ -7,8 +7,8 @@
 
 #include "carddb/setlist.h"
 #include "decks/cardinfo.h"
-#include "shell/cardlist.h"
-#include "shell/globals.h"
+#include "carddb/cardtable.h"
+#include "common/globals.h"
 
 /* Positions of the code line that only this window reads. */
 #define CODE_DEPLOY 3

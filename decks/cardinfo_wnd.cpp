@@ -5,8 +5,9 @@
 #include "decks/cardinfo.h"
 
 #include "analysis/deckinfo.h"
-#include "shell/cardlist.h"
-#include "shell/globals.h"
+#include "common/scaledfont.h"
+#include "common/globals.h"
+#include "common/sidemessages.h"
 
 HWND g_hLoreEdit = nullptr;
 HWND g_hTextEdit = nullptr;
@@ -123,7 +124,7 @@ LRESULT CALLBACK CardInfoWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     case WM_PAINT:
         PaintCardInfo(hwnd);
         return 0;
-    case WM_USER:
+    case WM_USER:                   /* SIDE_REMAKE_FONTS, the one request it gets */
         SetCardInfoFont(hwnd);
         return 0;
     case WM_CLOSE:

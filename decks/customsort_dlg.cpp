@@ -5,7 +5,7 @@
 
 #include "decks/groupsort.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* The sort buttons: key letter, control and text. */
 struct SortButton {

@@ -10,12 +10,15 @@
 #include "carddb/carddata.h"
 #include "carddb/cardtable.h"
 #include "carddb/vislist.h"
+#include "decks/cardlisthooks.h"
 #include "decks/deckfile_state.h"
 #include "decks/deckrecovery.h"
 #include "safesave.h"
-#include "shell/cardlist.h"
-#include "shell/commands.h"
-#include "shell/globals.h"
+
+#include "common/filemessages.h"
+#include "common/waitcursor.h"
+#include "common/menuchecks.h"
+#include "common/globals.h"
 
 /* Lets the three windows finish pending painting before a long read. */
 static void FinishPainting(HWND hwndMain)
@@ -55,20 +58,20 @@ void NewDeck(HWND hwndMain, int id)
     if (g_fCombineWB == 1)
         CombineWhiteBorder();
     CheckSideMenu(hwndMain);
-    SetListScrollRange(hwndMain);
+    CardListLengthChanged(hwndMain);
     SortCardList(g_szSortKey);
     RefreshDeckInfo(g_hDeckInfo);
     InvalidateRect(hwndMain, NULL, TRUE);
-    UpdateCardInfo(hwndMain);   /* the selected slot holds another card now */
+    CardListSelectedCardChanged(hwndMain);   /* the selected slot holds another card now */
 }
 
 /* Brings the windows up to date after a deck was read into the slots. */
 void ShowOpenedDeck(HWND hwndMain)
 {
-    SetListScrollRange(hwndMain);
+    CardListLengthChanged(hwndMain);
     RefreshDeckInfo(g_hDeckInfo);
     InvalidateRect(hwndMain, NULL, TRUE);
-    UpdateCardInfo(hwndMain);
+    CardListSelectedCardChanged(hwndMain);
 }
 
 /* Tells why the deck or binder file titled title was not read, from the last error:

@@ -14,8 +14,8 @@
 #include "carddb/cardtable.h"
 #include "carddb/decknames.h"
 #include "carddb/vislist.h"
-#include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/menuchecks.h"
+#include "common/globals.h"
 
 /* Longest name a card line may hold and still name a card. */
 #define DECK_LINE_NAME_MAX 255
@@ -151,37 +151,6 @@ static DeckCardLine ParseCardLine(std::string_view line, int fOldSide)
         pos = next + 1;
     }
     return r;
-}
-
-/* Deck notes as a deck file stores them: the notes control's whole text without its CRs. */
-std::string GetDeckNotesForFile(void)
-{
-    HWND hNotes = g_hDeckInfo ? GetDlgItem(g_hDeckInfo, IDC_DECKINFO_NOTES) : NULL;
-    if (hNotes == NULL)
-        return std::string();
-    int cch = GetWindowTextLengthA(hNotes);
-    std::string text((size_t)(cch > 0 ? cch : 0) + 1, '\0');
-    int got = GetWindowTextA(hNotes, &text[0], (int)text.size());
-    text.resize(got > 0 ? (size_t)got : 0);
-    StripCarriageReturns(&text[0]);
-    text.resize(strlen(text.c_str()));
-    return text;
-}
-
-/* Puts the notes text of a file into the notes control, each LF as CR LF. */
-void SetDeckNotesFromFile(const char *pszNotes, size_t cchNotes)
-{
-    HWND hNotes = g_hDeckInfo ? GetDlgItem(g_hDeckInfo, IDC_DECKINFO_NOTES) : NULL;
-    if (hNotes == NULL)
-        return;
-    std::string text;
-    text.reserve(cchNotes + cchNotes / 16 + 1);
-    for (size_t i = 0; i < cchNotes; i++) {
-        if (pszNotes[i] == '\n')
-            text.push_back('\r');
-        text.push_back(pszNotes[i]);
-    }
-    SetWindowTextA(hNotes, text.c_str());
 }
 
 /* Reads deck file path (see deckfiles.h).  Header items are searched anywhere in line 1;

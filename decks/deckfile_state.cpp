@@ -1,5 +1,5 @@
-/* deckfile_state.cpp - the current deck's path and title, the window title, the save
- * prompt, and the shared deck file-dialog record with the folder it starts in. */
+/* deckfile_state.cpp - the save prompt, and the shared deck file-dialog record with the
+ * folder it starts in. */
 #include "decks/deckfile_state.h"
 
 #include <cstdio>
@@ -7,12 +7,8 @@
 
 #include "decks/deckrecovery.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
-char g_szDeckPath[DECK_PATH_MAX + 1] = "";
-char g_szDeckTitle[DECK_TITLE_MAX + 1] = "";
-char g_szBinderPath[DECK_PATH_MAX + 1] = "";
-char g_szBinderTitle[DECK_TITLE_MAX + 1] = "";
 OPENFILENAMEA g_ofnDeck;
 char g_szDeckFolder[DECK_PATH_MAX + 1] = "";
 
@@ -21,28 +17,6 @@ char g_szDeckFolder[DECK_PATH_MAX + 1] = "";
 static char s_szDocuments[MAX_PATH + 1] = "";
 
 static const char kDeckFilter[] = "Deck Files (*.deck)\0*.deck\0All Files\0*.*\0";
-
-/* Sets the main window caption to "Quorvalin 3.5 - title", "(untitled)" for no title, and
- * " *" behind it while the deck has unsaved changes.  The caption is set only when it
- * differs, so the many quantity steps that keep the deck modified cost nothing here. */
-void SetDeckTitle(HWND hwndMain, LPCSTR title)
-{
-    if (!hwndMain)
-        return;
-    char caption[DECK_TITLE_MAX + 32];
-    snprintf(caption, sizeof caption, "%s - %s%s", APP_TITLE,
-             (title && title[0]) ? title : "(untitled)", g_bDeckModified ? " *" : "");
-    char shown[sizeof caption];
-    if (GetWindowTextA(hwndMain, shown, (int)sizeof shown) > 0 && strcmp(shown, caption) == 0)
-        return;
-    SetWindowTextA(hwndMain, caption);
-}
-
-void SetDeckModified(int fModified)
-{
-    g_bDeckModified = fModified ? 1 : 0;
-    SetDeckTitle(g_hMainWnd, g_szDeckTitle);
-}
 
 /* The save prompt: Yes saves through the Save command and becomes IDCANCEL when that
  * does not succeed, so nothing unsaved is lost; returns IDYES, IDNO or IDCANCEL. */

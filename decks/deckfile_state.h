@@ -1,30 +1,17 @@
-/* deckfile_state.h - the current deck's file: its path and title, the modified flag's save
- * prompt, the window title, and the one file-dialog record all deck dialogs share. */
+/* deckfile_state.h - the current deck's file: the modified flag's save prompt, the one
+ * file-dialog record all deck dialogs share, and the file's identity when it was read or
+ * saved (its path and title, and the window title, are in common/deckname.h). */
 #ifndef QV_DECKS_DECKFILE_STATE_H
 #define QV_DECKS_DECKFILE_STATE_H
 
 #include "win32.h"
+#include "common/deckname.h"
 
-/* The longest full path of a deck or binder file: the longest the system takes (4096 bytes
- * with the NUL on Linux), so a file name of 255 bytes deep in folders still opens. */
-#define DECK_PATH_MAX 4095
-#define DECK_TITLE_MAX 264
-
-extern char g_szDeckPath[DECK_PATH_MAX + 1];     /* empty = untitled */
-extern char g_szDeckTitle[DECK_TITLE_MAX + 1];
-extern char g_szBinderPath[DECK_PATH_MAX + 1];
-extern char g_szBinderTitle[DECK_TITLE_MAX + 1];
 extern OPENFILENAMEA g_ofnDeck;
 /* The folder of the last deck or binder file opened or saved, where the deck file dialogs
  * start; kept in the settings file; empty until one was. */
 extern char g_szDeckFolder[DECK_PATH_MAX + 1];
 
-/* Sets the main window caption to "Quorvalin 3.5 - <title>", "(untitled)" for an empty title,
- * followed by " *" while the deck is modified. */
-void SetDeckTitle(HWND hwndMain, LPCSTR title);
-/* Sets or clears the deck's modified flag (g_bDeckModified) and brings the main window's
- * caption up to date with it.  Every change of the flag goes through here. */
-void SetDeckModified(int fModified);
 /* Asks "Save current changes in <title>?" (Yes/No/Cancel).  Yes sends the Save command to
  * the main window; when the save does not succeed the answer becomes IDCANCEL, so the
  * caller keeps the deck.  Returns IDYES, IDNO or IDCANCEL. */

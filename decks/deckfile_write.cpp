@@ -11,7 +11,7 @@
 #include "carddb/decknames.h"
 #include "decks/deckfile_state.h"
 #include "safesave.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* Adds s to the save with every LF written as CR LF, as a text-mode file stores line
  * breaks.  Returns 1 while every write has succeeded. */

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "win32.h"
+#include "analysis/decknotes.h"
 
 /* Header written on line 1 of every deck file, before the COMBINE value. */
 #define DECK_HEADER_PREFIX "GAME=tarvo;CREATORNAME=QUORVALIN;CREATORVERSION=3.21;VERSION=2.000.1;COMBINE="
@@ -40,12 +41,6 @@ int WriteDeckFileWithHeader(const char *path, const char *pszHeaderExtra);
  * a deck file, with the same errors as ReadDeckFile (then nothing has changed). */
 int ReadBinderFile(const char *path);
 
-/* The deck notes as a deck file stores them: the notes control's text whole, every CR
- * removed.  Empty when there is no Deck Information dialog. */
-std::string GetDeckNotesForFile(void);
-/* Puts notes read from a file into the notes control, each LF made CR LF for the control
- * (a CR LF pair stays one line break). */
-void SetDeckNotesFromFile(const char *pszNotes, size_t cchNotes);
 
 /* Rewrites a name ending in ".dec" (any case) to end in ".deck", within cchBuf bytes.
  * Returns 1 when it changed the name. */

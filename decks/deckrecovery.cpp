@@ -19,8 +19,9 @@
 #include "decks/deckfiles.h"
 #include "filebytes.h"
 #include "paths.h"
-#include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/filemessages.h"
+#include "resource.h"
+#include "common/globals.h"
 
 #define RECOVERY_HEADER_ITEM ";RECOVERYOF="
 #define RECOVERY_PATTERN "session-*.deck"

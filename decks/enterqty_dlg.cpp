@@ -4,11 +4,12 @@
 #include <cstdlib>
 
 #include "analysis/deckinfo.h"
+#include "decks/cardlisthooks.h"
 #include "carddb/cardtable.h"
 #include "decks/qtytools.h"
 #include "resource.h"
-#include "shell/cardlist.h"
-#include "shell/globals.h"
+
+#include "common/globals.h"
 
 /* The typed number: a signed decimal (leading blanks skipped, text without digits gives 0),
  * held inside 0 ... MAX_QTY, so a number too long to convert still counts as too large. */
@@ -43,7 +44,7 @@ static void OnEnterQtyOk(HWND hDlg)
     GetDlgItemTextA(hDlg, IDC_ENTERQTY_EDIT, sz, (int)sizeof sz);
     if (HasSelectedSlot()) {
         g_pSlots[g_iSel].nDeckQty = ParseEnteredQty(sz);
-        MarkQtyChanged(g_hMainWnd);
+        CardListSelectedQtyChanged(g_hMainWnd);
         RefreshDeckInfo(g_hDeckInfo);
     }
     EndDialog(hDlg, IDOK);

@@ -4,11 +4,12 @@
 #include <cstdio>
 
 #include "analysis/deckinfo.h"
+#include "analysis/findresults.h"
 #include "carddb/textsearch.h"
 #include "decks/navigation.h"
 #include "resource.h"
-#include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/waitcursor.h"
+#include "common/globals.h"
 
 /* Each check box and the search option it shows and sets. */
 static const struct {

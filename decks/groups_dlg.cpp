@@ -6,7 +6,7 @@
 #include "carddb/vislist.h"
 #include "decks/groupsort.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* The fixed groups at the top of the list; the sets follow from item GROUP_FIRST_SET on. */
 struct CardGroup {

@@ -4,7 +4,7 @@
 
 #include "decks/groupsort.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 char g_szHelpText[HELP_TEXT_CHARS] = "";
 

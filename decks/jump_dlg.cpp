@@ -8,7 +8,7 @@
 #include "carddb/textsearch.h"
 #include "decks/navigation.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* While the dialog is open: the folded first eight bytes of every card's name, by table
  * index, made once when it opens.  A keystroke then compares one number per visible card

@@ -10,8 +10,8 @@
 #include "decks/groupsort.h"
 #include "decks/qtytools.h"
 #include "resource.h"
-#include "shell/cardlist.h"
-#include "shell/globals.h"
+
+#include "common/globals.h"
 
 /* Characters of the amount box that are read. */
 #define MASS_QTY_CHARS 7

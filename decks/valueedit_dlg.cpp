@@ -10,8 +10,8 @@
 #include "decks/groupsort.h"
 #include "decks/valueedit.h"
 #include "resource.h"
-#include "shell/cardlist.h"
-#include "shell/globals.h"
+
+#include "common/globals.h"
 
 int g_fSourceLocked = 1;
 

@@ -8,8 +8,8 @@
 #include "decks/deckfile_state.h"
 #include "decks/qtytools.h"
 #include "resource.h"
-#include "shell/cardlist.h"
-#include "shell/globals.h"
+
+#include "common/globals.h"
 
 /* Characters of the number box that are read (and that it takes). */
 #define WANT_QTY_CHARS 7

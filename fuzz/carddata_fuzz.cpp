@@ -11,7 +11,7 @@
 #include "carddb/decknames.h"
 #include "carddb/setlist.h"
 #include "carddb/vislist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "testing.h"
 
 /* Aborts unless the visible slots come first, in rank order, and every card has one slot. */

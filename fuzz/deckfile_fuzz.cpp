@@ -10,7 +10,7 @@
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
 #include "decks/deckfiles.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* Loads the four cards of FuzzPutSmallCardData. */
 static void LoadSmallTable(void)

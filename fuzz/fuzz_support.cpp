@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include "testing.h"
 #include "paths.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "carddb/cardtable.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
  * or none, and every image of a list must draw. */
 #include <cstdlib>
 #include "fuzz_support.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/startup.h"
 #include "win32.h"
 

@@ -9,6 +9,12 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
-bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=OFF -DQV_TESTS=OFF >/dev/null
+# The build's output is shown only when it fails (ninja prints the compiler's errors on
+# its standard output).
+if ! log="$(bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BENCH=OFF -DQV_TESTS=OFF 2>&1)"; then
+  printf '%s\n' "$log" >&2
+  echo "run.sh: the build failed (above)" >&2
+  exit 1
+fi
 cmake --install "$root/build" --prefix "$root/build/stage" >/dev/null
 exec "$root/build/stage/bin/quorvalin" "$@"

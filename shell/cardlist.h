@@ -1,14 +1,12 @@
 /* cardlist.h - the painted card list of the main window: its message handlers (painting,
  * size and move, scrolling, keys, characters, mouse, the select message and the card popup
- * commands), the row and scroll-range helpers, the quantity steps, and the scaled font
- * routine that every window of the program uses for its list font. */
+ * commands), the row and scroll-range helpers and the quantity steps. */
 #ifndef QV_SHELL_CARDLIST_H
 #define QV_SHELL_CARDLIST_H
 
 #include "win32.h"
-
-/* Largest quantity the program itself ever stores. */
-#define MAX_QTY 99999
+#include "carddb/cardtable.h"
+#include "common/scaledfont.h"
 
 /* Width of one quantity column and the x, from the column's left edge, where its number ends. */
 #define QTY_COLUMN_WIDTH 46
@@ -29,11 +27,6 @@ void OnListSelect(HWND hwnd, int index);                       /* WM_USER: selec
 int  OnPopupCommand(HWND hwnd, int id);                        /* 40043/40045/40047: returns 1 if handled */
 
 /* ---- shared routines ---------------------------------------------------------------- */
-/* The "Arial"-style font of every window: heightTenths/widthTenths in tenths of a point,
- * attributes bit 0 bold, 1 italic, 2 underline, 3 strike-out; widthTenths 0 = natural width.
- * The caller owns (and deletes) the font. */
-HFONT CreateScaledFont(HDC hdc, LPCSTR face, int heightTenths, int widthTenths,
-                       int attributes, BOOL useLogicalResolution);
 /* Recomputes g_iMaxTop, clamps g_iTop, g_iSel and g_iCursorTop, sets the scroll bar. */
 void SetListScrollRange(HWND hwnd);
 /* Invalidates the name area of the selected row. */
@@ -65,10 +58,6 @@ int ListRowHeight(void);
 int ListPageSize(void);
 /* List index of the entry under client y: g_iTop + y / row height - 1 (not clamped). */
 int ListEntryAt(int y);
-/* 1 when g_iSel names a slot of the visible list (never for an empty list). */
-int HasSelectedSlot(void);
-/* Character pos of the card's code line, 0 when the line is shorter. */
-char CardCodeChar(const CardEntry *pCard, int pos);
 /* Index into g_hbrType of the colour of a card type letter (6, grey, for unknown ones). */
 int TypeBrushIndex(char type);
 /* The colour of type brush index (0 ... NUM_TYPE_BRUSHES - 1): the selected-row band and

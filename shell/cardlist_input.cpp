@@ -8,7 +8,7 @@
 #include "carddb/cardtable.h"
 #include "resource.h"
 #include "shell/cardlist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* Scrolls the view so that g_iTop changes by d (already clamped, not 0): moves the painted
  * rows, sets the scroll bar and paints the uncovered bands at once. */

@@ -5,7 +5,7 @@
 
 #include "carddb/cardtable.h"
 #include "shell/cardlist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 #define ICON_STEP 17            /* icons are 16 pixels wide, placed 17 apart */
 #define NAME_INDENT 4           /* the name starts this far right of g_xName */
@@ -25,22 +25,6 @@ int ListPageSize(void)
 int ListEntryAt(int y)
 {
     return g_iTop + y / ListRowHeight() - 1;
-}
-
-int HasSelectedSlot(void)
-{
-    return g_pSlots != NULL && g_iSel >= 0 && g_iSel < g_nVisible;
-}
-
-char CardCodeChar(const CardEntry *pCard, int pos)
-{
-    const char *p = pCard->pszCode;
-    if (!p)
-        return 0;
-    for (int i = 0; i < pos; i++)
-        if (p[i] == '\0')
-            return 0;
-    return p[pos];
 }
 
 /* Index into g_hbrType of the type colour for a card type letter; entry 6 (grey) for "R"

@@ -3,12 +3,13 @@
  * Qty, Edit Value). */
 #include "analysis/deckinfo.h"
 #include "carddb/cardtable.h"
+#include "decks/cardlisthooks.h"
 #include "decks/deckfile_state.h"
 #include "decks/qtytools.h"
 #include "decks/valueedit.h"
 #include "resource.h"
 #include "shell/cardlist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* Holds a quantity inside 0 ... MAX_QTY. */
 static int ClampQty(long long qty)
@@ -18,6 +19,14 @@ static int ClampQty(long long qty)
     if (qty > MAX_QTY)
         return MAX_QTY;
     return (int)qty;
+}
+
+/* The deck commands, below the card list, reach it through their hooks: set here as the
+ * program starts, so that they hold wherever the card list is linked in. */
+namespace {
+struct CardListHooksSetter {
+    CardListHooksSetter() { g_cardListHooks = {SetListScrollRange, UpdateCardInfo, MarkQtyChanged}; }
+} s_cardListHooksSetter;
 }
 
 /* Marks the deck modified and, while the deck quantity column is shown, repaints the

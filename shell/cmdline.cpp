@@ -10,7 +10,7 @@
 #include "decks/deckfiles.h"
 #include "shell/commands.h"
 #include "shell/datafolder.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/reportrun.h"
 
 /* Splits pszCmdLine by the C run-time's rules (see cmdline.h). */

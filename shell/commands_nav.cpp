@@ -3,7 +3,7 @@
 #include "win32.h"
 #include "decks/navigation.h"
 #include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* Runs Jump to Name or Find; returns 0 when id is neither. */
 int OnNavCommand(HWND hwnd, int id)

@@ -4,16 +4,14 @@
 #include "analysis/deckinfo.h"
 #include "analysis/reports.h"
 #include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* Send Stats to: reports the current view; the Deck Notes view first goes back to the
  * view shown before it, which is then reported. */
 static void SendStats(HWND hwnd, int id)
 {
-    if (g_idStatsView == IDM_TOOLS_DECKNOTES) {
+    if (g_idStatsView == IDM_TOOLS_DECKNOTES)   /* the view switch rebuilds the view */
         SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(g_idPrevStatsView, 0), 0);
-        RefreshDeckInfo(g_hDeckInfo);
-    }
     SendStatsReport(g_hDeckInfo, id);
 }
 

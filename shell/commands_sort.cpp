@@ -2,7 +2,7 @@
  * also", and the sort key they build. */
 #include <cstdio>
 #include "win32.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/commands.h"
 #include "carddb/vislist.h"
 #include "analysis/deckinfo.h"

@@ -1,7 +1,8 @@
 /* commands_stats.cpp - the Statistics menu's views (and Deck Notes of the Tools menu),
  * the range styles and Keep Find Results: which view the Deck Information window shows. */
 #include "win32.h"
-#include "shell/globals.h"
+#include "common/globals.h"
+#include "common/sidemessages.h"
 #include "shell/commands.h"
 #include "analysis/deckinfo.h"
 
@@ -35,7 +36,7 @@ void SelectStatsView(HWND hwnd, int id)
     if (id == IDM_TOOLS_DECKNOTES) {
         LayoutDeckInfo(g_hDeckInfo, 1);
         SetForegroundWindow(g_hDeckInfo);
-        SendMessageA(g_hDeckInfo, WM_USER, 2, 0);   /* focus into the notes */
+        SendMessageA(g_hDeckInfo, WM_USER, SIDE_FOCUS_NOTES, 0);
         RefreshDeckInfo(g_hDeckInfo);
     } else {
         LayoutDeckInfo(g_hDeckInfo, 0);

@@ -6,7 +6,7 @@
 #include "win32.h"
 #include "helpfile.h"
 #include "paths.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/commands.h"
 #include "shell/startup.h"
 #include "carddb/setlist.h"

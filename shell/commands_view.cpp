@@ -3,7 +3,8 @@
  * columns. */
 #include "win32.h"
 #include "paths.h"
-#include "shell/globals.h"
+#include "common/globals.h"
+#include "common/sidemessages.h"
 #include "shell/commands.h"
 #include "shell/cardlist.h"
 #include "carddb/carddata.h"
@@ -74,8 +75,8 @@ static void ToggleFontOption(HWND hwnd, int id, int *pFlag)
     ToggleMenuFlag(g_hMenu, id, pFlag);
     InvalidateRect(hwnd, NULL, TRUE);
     InvalidateRect(g_hCardInfo, NULL, TRUE);
-    SendMessageA(g_hCardInfo, WM_USER, 1, 0);
-    SendMessageA(g_hDeckInfo, WM_USER, 1, 0);
+    SendMessageA(g_hCardInfo, WM_USER, SIDE_REMAKE_FONTS, 0);
+    SendMessageA(g_hDeckInfo, WM_USER, SIDE_REMAKE_FONTS, 0);
 }
 
 /* The option flag that a plain list-view toggle flips, or NULL when id is none. */

@@ -9,7 +9,7 @@
 #include "carddb/carddata.h"
 #include "paths.h"
 #include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* How start-up found the data folder. */
 enum DataFolderState {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "paths.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/startup.h"
 
 /* Bitmap file of each image list, by image-list number. */

@@ -15,7 +15,7 @@
 #include "safesave.h"
 #include "shell/cardlist.h"
 #include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 

@@ -10,7 +10,7 @@
 
 #include "analysis/reports.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/startup.h"
 #include "textconv.h"
 

@@ -6,11 +6,11 @@
 #include <cstring>
 #include "win32.h"
 #include "profile.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "safesave.h"
 #include "shell/settings.h"
 #include "shell/commands.h"
-#include "shell/savefailure.h"
+#include "common/savefailure.h"
 #include "shell/startup.h"
 #include "decks/deckfile_state.h"
 

@@ -19,7 +19,7 @@
 #include "resource.h"
 #include "shell/cmdline.h"
 #include "shell/datafolder.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/reportrun.h"
 #include "shell/settings.h"
 

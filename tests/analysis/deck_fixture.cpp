@@ -6,7 +6,7 @@
 #include "analysis/reports.h"
 #include "carddb/cardtable.h"
 #include "carddb/setlist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 std::string Code(char destiny, char type, char sub, const char *p3to8, char set, char side, char p14)
 {

@@ -4,7 +4,7 @@
 #include "deck_fixture.h"
 
 #include "carddb/cardtable.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "carddb/cardtable.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "testing.h"
 
 namespace {

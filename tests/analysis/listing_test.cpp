@@ -10,7 +10,7 @@
 #include "analysis/reports.h"
 #include "carddb/setlist.h"
 #include "decks/deckfile_state.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "carddb/priceguide.h"
 #include "carddb/setlist.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "testing.h"
 
 namespace {

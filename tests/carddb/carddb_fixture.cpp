@@ -6,7 +6,7 @@
 #include <sstream>
 #include <chrono>
 #include <unistd.h>
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
 #include "carddb/decknames.h"

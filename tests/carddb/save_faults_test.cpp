@@ -12,7 +12,7 @@
 #include "carddb/priceguide.h"
 #include "carddb/setlist.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "support/save_faults.h"
 #include "testing.h"
 

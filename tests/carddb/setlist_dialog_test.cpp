@@ -5,7 +5,7 @@
 #include <vector>
 #include "carddb_fixture.h"
 #include "carddb/setlist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "resource.h"
 #include "support/list_rows.h"
 #include "testing.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include "carddb_fixture.h"
 #include "carddb/setlist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "testing.h"
 
 TEST_F(CardDbTest, MissingSetListIsCreatedWithTheBuiltinList)

@@ -8,7 +8,7 @@
 #include "carddb_fixture.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "resource.h"
 #include "testing.h"
 

@@ -12,7 +12,7 @@
 
 #include "carddb/cardtable.h"
 #include "decks/cardinfo.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "support/draw_ops.h"
 #include "testing.h"
 

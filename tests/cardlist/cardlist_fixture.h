@@ -12,7 +12,7 @@
 
 #include "carddb/cardtable.h"
 #include "shell/cardlist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "support/draw_ops.h"
 #include "testing.h"
 

@@ -13,7 +13,7 @@
 
 #include "carddb/cardtable.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/startup.h"
 #include "support/running_program.h"
 #include "testing.h"

@@ -7,7 +7,7 @@
 
 #include "resource.h"
 #include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "testing.h"
 
 namespace {

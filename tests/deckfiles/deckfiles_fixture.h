@@ -16,7 +16,7 @@
 #include "decks/deckfile_state.h"
 #include "decks/deckfiles.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/startup.h"
 #include "support/running_program.h"
 #include "testing.h"

@@ -11,7 +11,7 @@
 #include "carddb/decknames.h"
 #include "decks/deckfile_state.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/datafolder.h"
 #include "support/list_rows.h"
 #include "shell/startup.h"

@@ -17,7 +17,7 @@
 #include "carddb/cardtable.h"
 #include "carddb/priceguide.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "support/list_rows.h"
 #include "support/running_program.h"
 #include "testing.h"

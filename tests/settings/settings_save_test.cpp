@@ -8,7 +8,7 @@
 
 #include "paths.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "support/running_program.h"

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "support/running_program.h"
 #include "support/save_faults.h"
 #include "testing.h"

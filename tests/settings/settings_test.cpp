@@ -11,7 +11,7 @@
 
 #include "paths.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/settings.h"
 #include "support/temp_folder.h"
 #include "testing.h"

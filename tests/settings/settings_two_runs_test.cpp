@@ -11,7 +11,7 @@
 
 #include "carddb/cardtable.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/datafolder.h"
 #include "shell/startup.h"
 #include "support/running_program.h"

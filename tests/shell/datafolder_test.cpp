@@ -12,7 +12,7 @@
 #include "carddb/carddata.h"
 #include "carddb/cardtable.h"
 #include "shell/datafolder.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/startup.h"
 #include "support/running_program.h"
 #include "support/temp_folder.h"

@@ -15,7 +15,7 @@
 #include "decks/deckfile_state.h"
 #include "resource.h"
 #include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/startup.h"
 #include "support/rects.h"
 #include "support/running_program.h"

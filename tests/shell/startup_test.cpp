@@ -12,7 +12,7 @@
 #include "carddb/carddata.h"
 #include "carddb/cardtable.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/datafolder.h"
 #include "shell/startup.h"
 #include "support/rects.h"

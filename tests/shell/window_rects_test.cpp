@@ -7,7 +7,7 @@
 #include <string>
 
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "support/rects.h"
 #include "support/running_program.h"
 #include "testing.h"

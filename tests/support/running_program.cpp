@@ -6,7 +6,7 @@
 #include "carddb/priceguide.h"
 #include "decks/deckfile_state.h"
 #include "decks/deckrecovery.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "shell/datafolder.h"
 #include "shell/startup.h"
 #include "testing.h"

@@ -13,7 +13,7 @@
 #include "carddb/cardtable.h"
 #include "carddb/setlist.h"
 #include "carddb/vislist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "vislist_fixture.h"
 #include "vislist_reference.h"
 

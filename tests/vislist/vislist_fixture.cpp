@@ -9,7 +9,7 @@
 #include <deque>
 
 #include "carddb/setlist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 /* The strings the table points into; kept until the next load. */
 static std::deque<std::string> s_strings;

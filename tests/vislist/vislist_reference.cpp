@@ -9,7 +9,7 @@
 
 #include "carddb/cardtable.h"
 #include "carddb/setlist.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 
 static const char *CodeOf(int i) { return g_pCards[i].pszCode; }
 

@@ -18,7 +18,7 @@
 #include "decks/deckfile_state.h"
 #include "exchange_steps.h"
 #include "resource.h"
-#include "shell/globals.h"
+#include "common/globals.h"
 #include "support/running_program.h"
 #include "testing.h"
 

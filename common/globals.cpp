@@ -1,6 +1,6 @@
 /* globals.cpp - definitions of the program-wide state and the routine that gives every
  * option its start value. */
-#include "shell/globals.h"
+#include "common/globals.h"
 
 #include <cstring>
 

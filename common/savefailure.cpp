@@ -1,7 +1,7 @@
 /* savefailure.cpp - the messages of a save that did not simply succeed (see
  * savefailure.h): saved but not confirmed on the disk, and the Retry / Save Elsewhere /
  * Quit Without Saving dialog of a file that could not be written at exit. */
-#include "shell/savefailure.h"
+#include "common/savefailure.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,8 +9,8 @@
 
 #include "resource.h"
 #include "safesave.h"
-#include "shell/commands.h"
-#include "shell/globals.h"
+#include "common/filemessages.h"
+#include "common/globals.h"
 
 namespace {
 

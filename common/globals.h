@@ -2,8 +2,8 @@
  * scroll state, and the view, sort, statistics, search and print options.  All of it is
  * defined in globals.cpp; SetDefaultGlobals() gives every option its start value (the
  * main window's creation calls it before the settings file is read, and tests call it). */
-#ifndef QV_SHELL_GLOBALS_H
-#define QV_SHELL_GLOBALS_H
+#ifndef QV_COMMON_GLOBALS_H
+#define QV_COMMON_GLOBALS_H
 
 #include "win32.h"
 
@@ -87,4 +87,4 @@ extern HBRUSH g_hbrShade;
  * rectangles, image lists or brushes). */
 void SetDefaultGlobals(void);
 
-#endif /* QV_SHELL_GLOBALS_H */
+#endif /* QV_COMMON_GLOBALS_H */

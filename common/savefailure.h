@@ -1,8 +1,8 @@
 /* savefailure.h - what the user is told when a save does not simply succeed: a file saved
  * whole but not yet confirmed on the disk, and a file that could not be written at exit,
  * with the choice of trying again, saving it elsewhere or quitting without saving. */
-#ifndef QV_SHELL_SAVEFAILURE_H
-#define QV_SHELL_SAVEFAILURE_H
+#ifndef QV_COMMON_SAVEFAILURE_H
+#define QV_COMMON_SAVEFAILURE_H
 
 #include <cstddef>
 #include "win32.h"
@@ -26,4 +26,4 @@ ExitSaveChoice AskAfterFailedExitSave(const char *format, const char *path, DWOR
  * without saving, -1 when the user cancelled the exit. */
 int SaveAtExit(const char *format, const char *path, int (*save)(const char *path));
 
-#endif /* QV_SHELL_SAVEFAILURE_H */
+#endif /* QV_COMMON_SAVEFAILURE_H */

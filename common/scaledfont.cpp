@@ -1,9 +1,9 @@
-/* cardlist_font.cpp - CreateScaledFont, the point-sized font routine shared by the card list,
+/* scaledfont.cpp - CreateScaledFont, the point-sized font routine shared by the card list,
  * the Card Information window and the Deck Information dialog. */
 #include <cmath>
 #include <cstring>
 
-#include "shell/cardlist.h"
+#include "common/scaledfont.h"
 
 /* Resolution of the device in dots per inch along x and y: the logical resolution, or the
  * physical one from the device's size in millimetres (falling back to the logical one when

@@ -1,1 +1,0 @@
-/* empty.cpp - stands in for a subsystem folder that has no source file yet. */
