@@ -61,9 +61,9 @@ const int kHelpImagesMax = 50;
 /* How deep the document's frames (its tables, and tables within their cells) may nest.  The
  * document engine lays a frame inside a table cell out again for every pass over the cell
  * (finding the columns' widths, then the layout itself), so its time doubles or more with
- * every level: 15 levels of small tables take over half a minute, 6 levels of tables as
- * large as the bounds above allow a fraction of a second.  The program's help files have
- * no tables. */
+ * every level: 16 levels of two-row tables take seconds, 15 of ten-row tables over half a
+ * minute, 6 levels of tables as large as the bounds above allow a fraction of a second.
+ * The program's help files have no tables. */
 const int kHelpFrameNestingMax = 6;
 
 /* True when html's markup stays within the bounds above.  Elements without an end tag, and
