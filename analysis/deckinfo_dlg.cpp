@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include "analysis/deckstats.h"
+#include "analysis/findresults.h"
 #include "carddb/cardtable.h"
 #include "common/deckname.h"
 #include "common/scaledfont.h"
@@ -100,6 +101,7 @@ int RefreshDeckInfo(HWND hDlg)
     if (idView == VIEW_FIND_RESULTS)
         return 0;
     SetWindowTextA(hDlg, StatsViewTitle(idView));
+    g_fDeckInfoShowsSearch = 0;
     if (idView == VIEW_DECK_NOTES) {
         SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, "Enter Deck Notes Here");
         return 0;
