@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include "analysis/deckstats.h"
+#include "analysis/findresults.h"
 #include "carddb/cardtable.h"
 #include "common/deckname.h"
 #include "common/scaledfont.h"
@@ -19,6 +20,14 @@ HFONT g_hfontEdit = nullptr;
 /* The font this dialog made last (its controls use it). */
 static HFONT s_hfontDeckInfo = nullptr;
 
+/* Gives font hfont to the caption strip, the list and the notes. */
+static void ApplyDeckInfoFont(HWND hDlg, HFONT hfont)
+{
+    SendDlgItemMessageA(hDlg, IDC_DECKINFO_CAPTION, WM_SETFONT, (WPARAM)hfont, TRUE);
+    SendDlgItemMessageA(hDlg, IDC_DECKINFO_LIST, WM_SETFONT, (WPARAM)hfont, TRUE);
+    SendDlgItemMessageA(hDlg, IDC_DECKINFO_NOTES, WM_SETFONT, (WPARAM)hfont, TRUE);
+}
+
 /* Makes the list font by the current view options, stores it in g_hfontEdit and gives it
  * to the caption strip, the list and the notes.  The font this dialog made before is
  * deleted once the controls no longer use it: each window deletes the fonts it creates. */
@@ -27,25 +36,13 @@ static void SetDeckInfoFont(HWND hDlg)
     HDC hdc = GetDC(hDlg);
     HFONT hfont = CreateScaledFont(hdc, "Arial", 100, g_fCompressed ? 90 : 100, g_fBold ? 1 : 0, TRUE);
     ReleaseDC(hDlg, hdc);
-    HFONT hfontOld = s_hfontDeckInfo;
-    g_hfontEdit = hfont;
-    s_hfontDeckInfo = hfont;
-    SendDlgItemMessageA(hDlg, IDC_DECKINFO_CAPTION, WM_SETFONT, (WPARAM)hfont, TRUE);
-    SendDlgItemMessageA(hDlg, IDC_DECKINFO_LIST, WM_SETFONT, (WPARAM)hfont, TRUE);
-    SendDlgItemMessageA(hDlg, IDC_DECKINFO_NOTES, WM_SETFONT, (WPARAM)hfont, TRUE);
-    if (hfontOld && hfontOld != hfont)
-        DeleteObject(hfontOld);
+    SwapWindowFont(hDlg, hfont, &s_hfontDeckInfo, &g_hfontEdit, ApplyDeckInfoFont);
 }
 
 /* The dialog is going away: deletes its font (no longer the shared one either). */
 static void FreeDeckInfoFont(void)
 {
-    if (!s_hfontDeckInfo)
-        return;
-    if (g_hfontEdit == s_hfontDeckInfo)
-        g_hfontEdit = NULL;
-    DeleteObject(s_hfontDeckInfo);
-    s_hfontDeckInfo = NULL;
+    FreeWindowFont(&s_hfontDeckInfo, &g_hfontEdit);
 }
 
 /* Lays out the dialog: the caption strip across the top, below it the notes (fNotes) or
@@ -100,6 +97,7 @@ int RefreshDeckInfo(HWND hDlg)
     if (idView == VIEW_FIND_RESULTS)
         return 0;
     SetWindowTextA(hDlg, StatsViewTitle(idView));
+    g_fDeckInfoShowsSearch = 0;
     if (idView == VIEW_DECK_NOTES) {
         SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, "Enter Deck Notes Here");
         return 0;

@@ -7,7 +7,10 @@
 #include "analysis/deckinfo.h"
 #include "carddb/cardtable.h"
 #include "carddb/textsearch.h"
+#include "common/globals.h"
 #include "resource.h"
+
+int g_fDeckInfoShowsSearch = 0;
 
 /* One row of the list for the match at list index k (the list box is the context). */
 static void AddFoundRow(int k, void *context)
@@ -32,4 +35,12 @@ int FindText(HWND hwndDeckInfo, const char *pszText)
     snprintf(caption, sizeof caption, "Matches Found: %d", count);
     SetDlgItemTextA(hwndDeckInfo, IDC_DECKINFO_CAPTION, caption);
     return 1;
+}
+
+void ShowSearchTitle(HWND hwndDeckInfo, const char *pszText)
+{
+    char title[SEARCH_TEXT_MAX + 32];
+    snprintf(title, sizeof title, "Find Results: %s", pszText);
+    SetWindowTextA(hwndDeckInfo, title);
+    g_fDeckInfoShowsSearch = 1;
 }

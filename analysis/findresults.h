@@ -12,4 +12,13 @@
  * emptied and the caption reads "No Matches Found"). */
 int FindText(HWND hwndDeckInfo, const char *pszText);
 
+/* 1 while the Deck Information window shows the results of a search (from the title
+ * ShowSearchTitle gives it until a view's refresh gives it the view's); Send Stats to then
+ * reports the search. */
+extern int g_fDeckInfoShowsSearch;
+
+/* Titles the Deck Information window hwndDeckInfo "Find Results: <text>" and marks it as
+ * showing the search. */
+void ShowSearchTitle(HWND hwndDeckInfo, const char *pszText);
+
 #endif /* QV_ANALYSIS_FINDRESULTS_H */

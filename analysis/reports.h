@@ -13,9 +13,9 @@
 #define PRINT_FILE_NAME "print.out"
 
 /* Writes the view that Deck Information dialog hDlg shows as a report and sends it to the
- * destination of command idCommand (40068 clipboard, 40099 file, 40100 printer).  A window
- * title holding "Find Results" gives the search report, any other the report of
- * g_idStatsView.  The report is written to "stats.tmp", copied to "print.out" with every
+ * destination of command idCommand (40068 clipboard, 40099 file, 40100 printer).  While
+ * the dialog shows a search (g_fDeckInfoShowsSearch, analysis/findresults.h) the search
+ * report, otherwise the report of g_idStatsView.  The report is written to "stats.tmp", copied to "print.out" with every
  * uniqueness mark (0xB7, 0xD7) made a blank, and "stats.tmp" is removed.  Returns 1 when
  * the report was sent (or the user cancelled the destination's dialog), 0 when it could
  * not be written or sent; the user has then been told why. */

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/deckstats.h"
+#include "analysis/findresults.h"
 #include "analysis/reports.h"
 #include "analysis/textoutput.h"
 #include "filebytes.h"
@@ -84,10 +85,8 @@ static TextDestination ReportDestination(int idCommand)
 
 int SendStatsReport(HWND hDlg, int idCommand)
 {
-    char title[REPORT_TITLE_MAX + 1] = "";
-    GetWindowTextA(hDlg, title, (int)sizeof title);
     std::string report;
-    if (strstr(title, "Find Results") != NULL)
+    if (g_fDeckInfoShowsSearch)
         AppendSearchReport(&report, hDlg);
     else
         AppendViewReport(&report, g_idStatsView);

@@ -72,3 +72,24 @@ HFONT CreateScaledFont(HDC hdc, LPCSTR face, int heightTenths, int widthTenths,
     RestoreDC(hdc, saved);
     return hfont;
 }
+
+void SwapWindowFont(HWND hwnd, HFONT hfont, HFONT *pOwn, HFONT *pShared,
+                    void (*apply)(HWND hwnd, HFONT hfont))
+{
+    HFONT hfontOld = *pOwn;
+    *pShared = hfont;
+    *pOwn = hfont;
+    apply(hwnd, hfont);
+    if (hfontOld && hfontOld != hfont)
+        DeleteObject(hfontOld);
+}
+
+void FreeWindowFont(HFONT *pOwn, HFONT *pShared)
+{
+    if (!*pOwn)
+        return;
+    if (*pShared == *pOwn)
+        *pShared = NULL;
+    DeleteObject(*pOwn);
+    *pOwn = NULL;
+}

@@ -11,4 +11,14 @@
 HFONT CreateScaledFont(HDC hdc, LPCSTR face, int heightTenths, int widthTenths,
                        int attributes, BOOL useLogicalResolution);
 
+/* The list font of a window that shares it with the others (*pShared, the font the edit
+ * boxes take): hfont becomes the window's own font *pOwn and the shared one, apply(hwnd,
+ * hfont) gives it to the window's controls, and then the font the window made before is
+ * deleted (each window deletes the fonts it creates, once its controls no longer use them). */
+void SwapWindowFont(HWND hwnd, HFONT hfont, HFONT *pOwn, HFONT *pShared,
+                    void (*apply)(HWND hwnd, HFONT hfont));
+/* The window is going away: deletes its own font *pOwn, and stops sharing it when it is
+ * the shared one. */
+void FreeWindowFont(HFONT *pOwn, HFONT *pShared);
+
 #endif /* QV_COMMON_SCALEDFONT_H */

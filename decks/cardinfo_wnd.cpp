@@ -25,6 +25,13 @@ HFONT CreateCardInfoFont(HDC hdc)
     return CreateScaledFont(hdc, "Arial", 100, g_fCompressed ? 90 : 100, g_fBold ? 1 : 0, TRUE);
 }
 
+/* Gives font hfont to both text boxes. */
+static void ApplyCardInfoFont(HWND hwnd, HFONT hfont)
+{
+    SendMessageA(g_hLoreEdit, WM_SETFONT, (WPARAM)hfont, TRUE);
+    SendMessageA(g_hTextEdit, WM_SETFONT, (WPARAM)hfont, TRUE);
+}
+
 /* Makes a new font by the current options, stores it in g_hfontEdit and gives it to both
  * text boxes; the font this window made before is deleted once they no longer use it (each
  * window deletes only the fonts it created). */
@@ -33,24 +40,13 @@ static void SetCardInfoFont(HWND hwnd)
     HDC hdc = GetDC(hwnd);
     HFONT hfont = CreateCardInfoFont(hdc);
     ReleaseDC(hwnd, hdc);
-    HFONT hfontOld = s_hfontCardInfo;
-    g_hfontEdit = hfont;
-    s_hfontCardInfo = hfont;
-    SendMessageA(g_hLoreEdit, WM_SETFONT, (WPARAM)hfont, TRUE);
-    SendMessageA(g_hTextEdit, WM_SETFONT, (WPARAM)hfont, TRUE);
-    if (hfontOld && hfontOld != hfont)
-        DeleteObject(hfontOld);
+    SwapWindowFont(hwnd, hfont, &s_hfontCardInfo, &g_hfontEdit, ApplyCardInfoFont);
 }
 
 /* The window is going away: deletes its font (and stops sharing it through g_hfontEdit). */
 static void FreeCardInfoFont(void)
 {
-    if (!s_hfontCardInfo)
-        return;
-    if (g_hfontEdit == s_hfontCardInfo)
-        g_hfontEdit = NULL;
-    DeleteObject(s_hfontCardInfo);
-    s_hfontCardInfo = NULL;
+    FreeWindowFont(&s_hfontCardInfo, &g_hfontEdit);
 }
 
 /* One multi-line text box with border and vertical scroll bar, of no size yet. */

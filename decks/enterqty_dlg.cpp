@@ -6,6 +6,7 @@
 #include "analysis/deckinfo.h"
 #include "decks/cardlisthooks.h"
 #include "carddb/cardtable.h"
+#include "carddb/quantity.h"
 #include "decks/qtytools.h"
 #include "resource.h"
 
@@ -15,12 +16,7 @@
  * held inside 0 ... MAX_QTY, so a number too long to convert still counts as too large. */
 static int ParseEnteredQty(const char *text)
 {
-    long long v = strtoll(text, NULL, 10);
-    if (v < 0)
-        return 0;
-    if (v > MAX_QTY)
-        return MAX_QTY;
-    return (int)v;
+    return ClampQty(strtoll(text, NULL, 10));
 }
 
 /* Shows the selected card's deck quantity in the edit box. */

@@ -56,9 +56,7 @@ static void OnFindOk(HWND hDlg)
     HCURSOR hcur = BeginWaitCursor();
     FindText(g_hDeckInfo, text);
     EndWaitCursor(hcur);
-    char title[SEARCH_TEXT_MAX + 32];
-    snprintf(title, sizeof title, "Find Results: %s", text);
-    SetWindowTextA(g_hDeckInfo, title);
+    ShowSearchTitle(g_hDeckInfo, text);
     if (g_fKeepFind)
         KeepFindResults();
 }

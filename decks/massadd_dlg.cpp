@@ -5,6 +5,7 @@
 
 #include "analysis/deckinfo.h"
 #include "carddb/cardtable.h"
+#include "carddb/quantity.h"
 #include "carddb/setlist.h"
 #include "decks/deckfile_state.h"
 #include "decks/groupsort.h"
@@ -27,12 +28,6 @@ static const struct {
     {"C2", 'C', '2'}, {"C3", 'C', '3'}, {"PM", 'N', 'A'},
 };
 
-/* Holds a quantity inside 0 ... MAX_QTY. */
-static int ClampMassQty(long long qty)
-{
-    return qty < 0 ? 0 : qty > MAX_QTY ? MAX_QTY : (int)qty;
-}
-
 /* Adds amount to every visible card of one rarity and side in each selected set (see
  * qtytools.h).  Hidden cards are never touched. */
 int MassAdjustSets(HWND hSetList, char chRarity, char chRarity2, char chSide, int amount)
@@ -51,8 +46,8 @@ int MassAdjustSets(HWND hSetList, char chRarity, char chRarity2, char chSide, in
             if (code[CODE_SET] != chSet || code[CODE_SIDE] != chSide ||
                 code[CODE_RARITY] != chRarity || code[CODE_RARITY2] != chRarity2)
                 continue;
-            int deck = ClampMassQty((long long)s.nDeckQty + amount);
-            int own = ClampMassQty((long long)s.nOwnQty + amount);
+            int deck = ClampQty((long long)s.nDeckQty + amount);
+            int own = ClampQty((long long)s.nOwnQty + amount);
             if (deck != s.nDeckQty || own != s.nOwnQty)
                 nChanged++;
             s.nDeckQty = deck;

@@ -5,6 +5,7 @@
 
 #include "analysis/deckinfo.h"
 #include "carddb/cardtable.h"
+#include "carddb/quantity.h"
 #include "decks/deckfile_state.h"
 #include "decks/qtytools.h"
 #include "resource.h"
@@ -29,7 +30,7 @@ static void MakeWantList(HWND hDlg)
         CardSlot &s = g_pSlots[k];
         long long missing = (long long)wanted - s.nDeckQty;
         s.nOwnQty = 0;
-        s.nDeckQty = missing < 0 ? 0 : missing > MAX_QTY ? MAX_QTY : (int)missing;
+        s.nDeckQty = ClampQty(missing);
     }
     RefreshDeckInfo(g_hDeckInfo);
     InvalidateRect(g_hMainWnd, NULL, TRUE);

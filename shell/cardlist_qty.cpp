@@ -3,6 +3,7 @@
  * Qty, Edit Value). */
 #include "analysis/deckinfo.h"
 #include "carddb/cardtable.h"
+#include "carddb/quantity.h"
 #include "decks/cardlisthooks.h"
 #include "decks/deckfile_state.h"
 #include "decks/qtytools.h"
@@ -10,16 +11,6 @@
 #include "resource.h"
 #include "shell/cardlist.h"
 #include "common/globals.h"
-
-/* Holds a quantity inside 0 ... MAX_QTY. */
-static int ClampQty(long long qty)
-{
-    if (qty < 0)
-        return 0;
-    if (qty > MAX_QTY)
-        return MAX_QTY;
-    return (int)qty;
-}
 
 /* The deck commands, below the card list, reach it through their hooks: set here as the
  * program starts, so that they hold wherever the card list is linked in. */

@@ -1,4 +1,4 @@
-/* cmdline.cpp - the command line in Windows' form: the process's arguments joined into the
+/* argjoin.cpp - the command line in Windows' form: the process's arguments joined into the
  * one string WinMain receives, quoted by the documented rules of the C run-time's
  * splitting, so that splitting it again gives back exactly the same arguments. */
 #include "layer_p.h"
