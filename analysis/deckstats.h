@@ -6,6 +6,7 @@
 #define QV_ANALYSIS_DECKSTATS_H
 
 #include "analysis/deckinfo.h"
+#include "analysis/viewtable.h"
 #include "carddb/setlist.h"
 #include "resource.h"
 
@@ -178,26 +179,30 @@ struct WeaponStats {
 };
 void GetWeaponStats(WeaponStats *p);
 
-/* ---- the views ------------------------------------------------------------------------ */
-/* Window title of a statistics view; "Deck Information" for a number that names none. */
-const char *StatsViewTitle(int idView);
-
-/* Adds the rows of view idView for a deck of total T to the row buffer, reading the tally
- * and deck list that BuildDeckTally left (nDeckCards deck cards).  Views without rows add
- * nothing. */
-void BuildStatsView(int idView, int T, int nDeckCards);
-
-/* The deck-level views (deckviews.cpp) and the per-type views (typestats.cpp). */
-void BuildDeckDetail(int nDeckCards);
-void BuildDeckSummary(int T);
-void BuildDeckDestiny(int T);
-void BuildSetStatistics(void);
-void BuildCardProbabilities(int T);
-void BuildCharacterStats(void);
-void BuildLocationStats(void);
-void BuildShipStats(void);
-void BuildInterruptStats(void);
-void BuildWeaponStats(void);
+/* ---- the views ------------------------------------------------------------------------
+ * The routines of the views' rows and reports that the table of views (viewtable.cpp)
+ * names: the deck-level views (deckviews.cpp), Set Statistics (setstats.cpp) and the
+ * per-type views (typestats.cpp); their reports (statsreport_views.cpp). */
+void BuildDeckDetail(const StatsDeck *deck);
+void BuildDeckSummary(const StatsDeck *deck);
+void BuildDeckDestiny(const StatsDeck *deck);
+void BuildSetStatistics(const StatsDeck *deck);
+void BuildCardProbabilities(const StatsDeck *deck);
+void BuildCharacterStats(const StatsDeck *deck);
+void BuildLocationStats(const StatsDeck *deck);
+void BuildShipStats(const StatsDeck *deck);
+void BuildInterruptStats(const StatsDeck *deck);
+void BuildWeaponStats(const StatsDeck *deck);
+void ReportDeckDetail(const StatsDeck *deck);
+void ReportDeckSummary(const StatsDeck *deck);
+void ReportDeckDestiny(const StatsDeck *deck);
+void ReportSetStatistics(const StatsDeck *deck);
+void ReportCardProbabilities(const StatsDeck *deck);
+void ReportCharacterStats(const StatsDeck *deck);
+void ReportLocationStats(const StatsDeck *deck);
+void ReportShipStats(const StatsDeck *deck);
+void ReportInterruptStats(const StatsDeck *deck);
+void ReportWeaponStats(const StatsDeck *deck);
 
 /* Set Statistics in a list box (setstats.cpp).  SetStatisticsShownIn: the rows just built
  * are all in hList, and the view keeps them up to date there.  UpdateSetStatistics: when
