@@ -59,8 +59,18 @@ extern int g_nTally;
  * Returns the deck total T; *pnDeckCards receives the number of deck cards (may be NULL). */
 int BuildDeckTally(int *pnDeckCards);
 
-/* The counting routines of deckinfo.h, over the tally instead of the visible list; they
- * give the same results because slots with quantity 0 add nothing to any of them. */
+/* The counting routines over the tally (slots with quantity 0 add nothing to any count,
+ * sum or range, so the tally gives what the whole visible list would).
+ * TallyCountChar: the sum of the quantities of the cards holding ch at pos (as
+ * CountCodeChar over the visible list).  TallyCountPair: of those holding ch1 at pos1 and
+ * ch2 at pos2 (exact comparisons; '*' is an ordinary character here).
+ * The other two take the cards matching type and sub: the type letter (position 1) is type
+ * or type is '*', and the subtype (position 2) is sub, or sub is '*', or sub is 'z' and the
+ * subtype is 'I' or 'R'.  TallySumValues: the sum of quantity x the value of the character
+ * at pos ('Y' is 1, '0'..'>' are 0..14, else 0).  TallyFormatRange: the range text of the
+ * digit at pos (non-digits count as 0) into out (STATS_TEXT_MAX bytes) in the range style
+ * g_idRange, "low/avg/high", "low > high" or "avg", the average weighted by the quantities;
+ * a single value when low equals high ("0" when nothing matches). */
 int TallyCountChar(char ch, int pos);
 int TallyCountPair(char ch1, int pos1, char ch2, int pos2);
 int TallySumValues(char type, char sub, int pos);
