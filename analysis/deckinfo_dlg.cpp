@@ -110,12 +110,13 @@ static void TitleDeckInfo(HWND hDlg, int idView)
     g_fDeckInfoShowsSearch = 0;
 }
 
-/* Rebuilds the rows of view (NULL for a number that names no view, which has none) in
- * the list: caption strip "Cards: T" and the rows, keeping the list's top row.  A view that
- * keeps its rows in the list (Set Statistics) changes only the rows a quantity change
- * touches once they are in it. */
-static int RefreshViewRows(HWND hDlg, const DeckInfoView *view)
+/* Rebuilds the rows of view idView (a number that names no view has none) in the list:
+ * caption strip "Cards: T" and the rows, keeping the list's top row.  A view that keeps its
+ * rows in the list (Set Statistics) changes only the rows a quantity change touches once
+ * they are in it. */
+static int RefreshViewRows(HWND hDlg, int idView)
 {
+    const DeckInfoView *view = FindDeckInfoView(idView);
     HWND hList = GetDlgItem(hDlg, IDC_DECKINFO_LIST);
     LRESULT iTop = SendMessageA(hList, LB_GETTOPINDEX, 0, 0);
     if (s_iTopReleased >= 0) {
@@ -144,8 +145,7 @@ static int RefreshViewRows(HWND hDlg, const DeckInfoView *view)
     SendMessageA(hList, LB_RESETCONTENT, 0, 0);
     ResetStatsRows();
     StatsRowsTo(hList);
-    if (view && view->pfnRows)
-        view->pfnRows(&deck);
+    BuildStatsView(idView, deck.T, deck.nDeckCards);
     StatsRowsTo(NULL);
     ForgetOtherKeptRows(view);
     if (pKept)
@@ -175,7 +175,7 @@ int RefreshDeckInfo(HWND hDlg)
         break;
     }
     TitleDeckInfo(hDlg, g_idStatsView);
-    return RefreshViewRows(hDlg, view);
+    return RefreshViewRows(hDlg, g_idStatsView);
 }
 
 /* The window that receives the select message: the dialog's owner, the main window. */
