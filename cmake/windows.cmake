@@ -13,14 +13,10 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   add_compile_options(-msse2 -mfpmath=sse -mstackrealign)
 endif()
 
-# What the layer offers that Windows lacks, written for Windows (the *_win.cpp files), and
-# the routines of this folder that are written against the Windows API alone.
-file(GLOB QV_WIN_PLATFORM_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*_win.cpp)
-list(APPEND QV_WIN_PLATFORM_SRC
-  ${CMAKE_SOURCE_DIR}/platform/filebytes.cpp
-  ${CMAKE_SOURCE_DIR}/platform/helphtml.cpp
-  ${CMAKE_SOURCE_DIR}/platform/paths.cpp
-  ${CMAKE_SOURCE_DIR}/platform/safesave.cpp)
+# What both programs share of the layer (platform/shared/) and what the layer offers that
+# Windows lacks, written for Windows (platform/win/).
+file(GLOB QV_WIN_PLATFORM_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/shared/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/win/*.cpp)
 
 set(QV_WIN_APP_SRC)
 foreach(sub common carddb analysis decks shell)

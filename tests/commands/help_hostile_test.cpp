@@ -11,7 +11,7 @@
 
 #include "commands_fixture.h"
 #include "filebytes.h"
-#include "help_viewer.h"
+#include "platform/qt/help_viewer.h"
 #include "support/running_program.h"
 #include "support/temp_folder.h"
 #include "testing.h"

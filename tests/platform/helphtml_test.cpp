@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "helphtml.h"
+#include "platform/shared/helphtml.h"
 #include "support/running_program.h"
 
 namespace {

@@ -168,8 +168,6 @@ extern bool g_qvHeadless;
  * offscreen platform only to serve options that need none: GetSystemMetrics(SM_CMONITORS)
  * is then 0 and a message box is written to the standard error (msgbox.cpp). */
 extern bool g_qvNoDisplay;
-/* argv[1..] joined into the one command line WinMain receives (cmdline.cpp). */
-std::string QvJoinCommandLine(int argc, char *const *argv);
 /* Set once the program first waits in GetMessageA: from then on painting happens in the loop. */
 extern bool g_qvLoopStarted;
 void QvPostInput(HWND h, UINT msg, WPARAM wp, LPARAM lp);
