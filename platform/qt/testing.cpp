@@ -46,8 +46,6 @@ int QvPumpMessages(void)
     return n;
 }
 
-void QvResetMessageBoxes(void);
-
 void QvResetLayer(void)
 {
     g_qvDialogHook = nullptr;

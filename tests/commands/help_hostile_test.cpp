@@ -12,7 +12,7 @@
 #include "commands_fixture.h"
 #include "filebytes.h"
 #include "platform/qt/help_viewer.h"
-#include "support/running_program.h"
+#include "support/program/running_program.h"
 #include "support/temp_folder.h"
 #include "testing.h"
 

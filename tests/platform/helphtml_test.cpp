@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/shared/helphtml.h"
-#include "support/running_program.h"
+#include "support/program/running_program.h"
 
 namespace {
 
