@@ -2,7 +2,8 @@
 # target system is Windows (toolchain cmake/mingw-i686.cmake, scripts/build-windows.sh).
 # The same application folders are compiled against the real Windows headers and linked
 # with the system's libraries; the resource script goes through windres into the
-# executable.  No Qt, no layer, no tests, no resource compiler of ours.
+# executable.  No Qt, none of the Linux layer (only platform/shared and platform/win), no
+# tests, no resource compiler of ours.
 enable_language(RC)
 
 # The 32-bit program computes as the 64-bit ones do: floating point in SSE2 (no x87 excess
