@@ -216,6 +216,29 @@ typedef struct tagXFORM {
     FLOAT eM11, eM12, eM21, eM22, eDx, eDy;
 } XFORM, *LPXFORM;
 
+typedef struct tagBITMAPINFOHEADER {
+    DWORD biSize;
+    LONG biWidth;
+    LONG biHeight;
+    WORD biPlanes;
+    WORD biBitCount;
+    DWORD biCompression;
+    DWORD biSizeImage;
+    LONG biXPelsPerMeter;
+    LONG biYPelsPerMeter;
+    DWORD biClrUsed;
+    DWORD biClrImportant;
+} BITMAPINFOHEADER, *LPBITMAPINFOHEADER;
+
+typedef struct tagRGBQUAD {
+    BYTE rgbBlue, rgbGreen, rgbRed, rgbReserved;
+} RGBQUAD;
+
+typedef struct tagBITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[1];
+} BITMAPINFO, *LPBITMAPINFO;
+
 typedef struct _FILETIME {
     DWORD dwLowDateTime;
     DWORD dwHighDateTime;
@@ -879,6 +902,13 @@ typedef struct _DOCINFOA {
 
 #define SRCCOPY 0x00CC0020
 #define PS_SOLID 0
+#define PS_DASH 1
+#define PS_DOT 2
+#define PS_DASHDOT 3
+#define PS_DASHDOTDOT 4
+#define PS_NULL 5
+#define BI_RGB 0L
+#define DIB_RGB_COLORS 0
 
 /* ---- clipboard, memory -------------------------------------------------------------- */
 #define CF_TEXT 1
@@ -1193,6 +1223,8 @@ int SetMapMode(HDC hdc, int iMode);
 int SaveDC(HDC hdc);
 BOOL RestoreDC(HDC hdc, int nSavedDC);
 BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
+HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO *pbmi, UINT usage, void **ppvBits, HANDLE hSection, DWORD offset);
+BOOL GdiFlush(void);
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
 
 /* rectangles */

@@ -328,6 +328,8 @@ int FrameRect(HDC h, const RECT *rc, HBRUSH hbr)
     return 1;
 }
 
+/* The selected pen as Qt draws it.  A broken style takes the lengths of dashes, dots and
+ * gaps Windows draws a one-unit pen with (in units); a wider pen is solid. */
 static QPen DcPen(QvDC *d)
 {
     QvGdiObj *p = QvG(d->st.pen);
@@ -335,6 +337,14 @@ static QPen DcPen(QvDC *d)
         return QPen(Qt::NoPen);
     QPen pen(QvColor(p->color));
     pen.setWidth(std::max(1, p->penWidth));
+    if (p->penWidth <= 1) {
+        switch (p->penStyle) {
+        case PS_DASH: pen.setDashPattern({18, 6}); break;
+        case PS_DOT: pen.setDashPattern({3, 3}); break;
+        case PS_DASHDOT: pen.setDashPattern({9, 6, 3, 6}); break;
+        case PS_DASHDOTDOT: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+        }
+    }
     return pen;
 }
 
