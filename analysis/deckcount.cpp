@@ -104,29 +104,49 @@ int CountCodeChar(char ch, int pos)
     return ClampTotal(sum);
 }
 
+/* A per-mille value truncated toward zero, held within the int range (a negative quantity
+ * read from a file can make the product of a chance grow without bound). */
+static int PerMilleOf(double chance)
+{
+    double v = chance * 1000.0;
+    if (v > 1e9)
+        return 1000000000;
+    if (v < -1e9)
+        return -1000000000;
+    return (int)v;
+}
+
+int DrawChancePerMille(int n, int total, int nDrawn)
+{
+    if (total < 1 || nDrawn < 1 || total < nDrawn)
+        return NO_CHANCE;
+    if (nDrawn == 1)   /* the top card: n out of total, as the draw column has it */
+        return PerMilleOf((double)n / (double)total);
+    long long m = (long long)total - n;
+    double p = 1.0;
+    for (int k = 0; k < nDrawn; k++)
+        p *= (double)(m - k) / (double)(total - k);
+    return PerMilleOf(1.0 - p);
+}
+
+void FormatPerMille(int d, char *out)
+{
+    if (d == NO_CHANCE)
+        snprintf(out, STATS_TEXT_MAX, "---");
+    else
+        snprintf(out, STATS_TEXT_MAX, "%i.%i", d / 10, d % 10);
+}
+
 /* Draw chance of n cards among total and the chance of at least one in a hand of eight,
  * each "%i.%i" of a per-mille value truncated toward zero, or "---".  Returns 1 when the
  * hand chance was computed (total of at least 8). */
 int FormatDrawOdds(int n, int total, char *draw, char *hand)
 {
-    if (total < 1) {
-        snprintf(draw, STATS_TEXT_MAX, "---");
-        snprintf(hand, STATS_TEXT_MAX, "---");
-        return 0;
-    }
-    long long d = (long long)((double)n / (double)total * 1000.0);
-    snprintf(draw, STATS_TEXT_MAX, "%lld.%lld", d / 10, d % 10);
-    if (total < 8) {
-        snprintf(hand, STATS_TEXT_MAX, "---");
-        return 0;
-    }
-    long long m = (long long)total - n;
-    double p = 1.0;
-    for (int k = 0; k < 8; k++)
-        p *= (double)(m - k) / (double)(total - k);
-    long long e = (long long)((1.0 - p) * 1000.0);
-    snprintf(hand, STATS_TEXT_MAX, "%lld.%lld", e / 10, e % 10);
-    return 1;
+    int d = DrawChancePerMille(n, total, 1);
+    int e = DrawChancePerMille(n, total, HAND_CARDS);
+    FormatPerMille(d, draw);
+    FormatPerMille(d == NO_CHANCE ? NO_CHANCE : e, hand);
+    return e != NO_CHANCE;
 }
 
 /* ---- the tally ------------------------------------------------------------------------ */

@@ -22,6 +22,7 @@
 #define VIEW_INTERRUPTS IDM_STATS_INTERRUPTS
 #define VIEW_WEAPONS IDM_STATS_WEAPONS
 #define VIEW_DESTINY IDM_STATS_DESTINY
+#define VIEW_CHARTS IDM_STATS_CHARTS
 #define VIEW_FIND_RESULTS IDM_STATS_FINDRESULTS
 #define VIEW_DECK_NOTES IDM_TOOLS_DECKNOTES
 #define RANGE_LOW_AVG_HIGH IDM_RANGE_LOWMEDHIGH
@@ -114,6 +115,8 @@ struct CountRange {
  * the order of kSummaryTypes: L C R S V I E W D N J) its count, destiny range and chances. */
 #define SUMMARY_TYPE_COUNT 11
 extern const char kSummaryTypes[SUMMARY_TYPE_COUNT + 1];
+/* The names of those types in the reports and the charts ("location" ... "jedi test"). */
+extern const char *const kSummaryTypeNames[SUMMARY_TYPE_COUNT];
 struct SummaryRow {
     long n;
     char szRange[STATS_TEXT_MAX], szDraw[STATS_TEXT_MAX], szHand[STATS_TEXT_MAX];
@@ -189,6 +192,29 @@ struct WeaponStats {
 };
 void GetWeaponStats(WeaponStats *p);
 
+/* Deck Charts: per side (0 light, 1 dark; code line position 12 "l" or "d") the cards of
+ * each destiny 0 to 7 and of every other destiny together, and the cards of each card type
+ * (kSummaryTypes order); per card type the chance, per mille as DrawChancePerMille gives it
+ * (Card Probabilities' figures: one card is its draw chance, eight its hand chance), of at
+ * least one of its cards among the first n cards drawn, n = 1 ... CHART_DRAWS, NO_CHANCE
+ * where the deck holds fewer cards.  The counts are those of Deck Destiny and Deck Summary,
+ * each split by side. */
+#define CHART_DESTINIES 9            /* 0 ... 7, then "other" */
+#define CHART_DESTINY_OTHER 8
+#define CHART_DRAWS 16
+struct DeckCharts {
+    int T;                                   /* the deck total */
+    long destiny[2][CHART_DESTINIES];
+    long types[2][SUMMARY_TYPE_COUNT];
+    long typeTotal[SUMMARY_TYPE_COUNT];      /* both sides: Deck Summary's count */
+    int odds[SUMMARY_TYPE_COUNT][CHART_DRAWS];   /* odds[k][n - 1] */
+};
+void GetDeckCharts(int T, DeckCharts *p);
+/* The card types (indices into kSummaryTypes) in the type order g_szTypeOrder, each once:
+ * the letters of the order first, then the types it leaves out, in kSummaryTypes order.
+ * Fills order[SUMMARY_TYPE_COUNT]. */
+void ChartTypeOrder(int order[SUMMARY_TYPE_COUNT]);
+
 /* ---- the views ------------------------------------------------------------------------
  * The routines of the views' rows and reports that the table of views (viewtable.cpp)
  * names: the deck-level views (deckviews.cpp), Set Statistics (setstats.cpp) and the
@@ -213,6 +239,12 @@ void ReportLocationStats(const StatsDeck *deck);
 void ReportShipStats(const StatsDeck *deck);
 void ReportInterruptStats(const StatsDeck *deck);
 void ReportWeaponStats(const StatsDeck *deck);
+/* Deck Charts (deckcharts.cpp, chartpaint.cpp): the figures counted for the picture, the
+ * picture painted from them, the report of the same figures as three tables. */
+void CountDeckCharts(const StatsDeck *deck);
+const DeckCharts *ShownDeckCharts(void);
+void PaintDeckCharts(HDC hdc, const RECT *rc);
+void ReportDeckCharts(const StatsDeck *deck);
 
 /* Set Statistics in a list box (setstats.cpp).  SetStatisticsShownIn: the rows just built
  * are all in hList, and the view keeps them up to date there.  UpdateSetStatistics: when

@@ -14,33 +14,38 @@ static const KeptViewRows kSetStatisticsRows = {
     UpdateSetStatistics, SetStatisticsShownIn, ForgetSetStatistics,
 };
 
+static const DeckInfoPicture kDeckChartsPicture = {CountDeckCharts, PaintDeckCharts, 24, 15};
+
 const DeckInfoView g_aDeckInfoViews[] = {
     /* id, kind, title, --report name,
-       rows, report, rows naming a card, tabs before the card, rows kept in the list */
+       rows, report, rows naming a card, tabs before the card, rows kept in the list,
+       picture */
     {VIEW_DECK_DETAIL, VIEW_KIND_ROWS, "Deck Detail", "detail",
-     BuildDeckDetail, ReportDeckDetail, CardRowsOfDeck, 1, nullptr},
+     BuildDeckDetail, ReportDeckDetail, CardRowsOfDeck, 1, nullptr, nullptr},
     {VIEW_DECK_SUMMARY, VIEW_KIND_ROWS, "Deck Summary", "summary",
-     BuildDeckSummary, ReportDeckSummary, nullptr, 0, nullptr},
+     BuildDeckSummary, ReportDeckSummary, nullptr, 0, nullptr, nullptr},
     {VIEW_DESTINY, VIEW_KIND_ROWS, "Deck Destiny", "destiny",
-     BuildDeckDestiny, ReportDeckDestiny, nullptr, 0, nullptr},
+     BuildDeckDestiny, ReportDeckDestiny, nullptr, 0, nullptr, nullptr},
     {VIEW_SET_STATS, VIEW_KIND_ROWS, "Set Statistics", "sets",
-     BuildSetStatistics, ReportSetStatistics, CardRowsOfVisibleList, 0, &kSetStatisticsRows},
+     BuildSetStatistics, ReportSetStatistics, CardRowsOfVisibleList, 0, &kSetStatisticsRows, nullptr},
     {VIEW_PROBABILITIES, VIEW_KIND_ROWS, "Card Probabilities", "probabilities",
-     BuildCardProbabilities, ReportCardProbabilities, CardRowsOfTally, 3, nullptr},
+     BuildCardProbabilities, ReportCardProbabilities, CardRowsOfTally, 3, nullptr, nullptr},
     {VIEW_LOCATIONS, VIEW_KIND_ROWS, "Location Statistics", "locations",
-     BuildLocationStats, ReportLocationStats, nullptr, 0, nullptr},
+     BuildLocationStats, ReportLocationStats, nullptr, 0, nullptr, nullptr},
     {VIEW_CHARACTERS, VIEW_KIND_ROWS, "Character Statistics", "characters",
-     BuildCharacterStats, ReportCharacterStats, nullptr, 0, nullptr},
+     BuildCharacterStats, ReportCharacterStats, nullptr, 0, nullptr, nullptr},
     {VIEW_SHIPS, VIEW_KIND_ROWS, "Ship/Vehicle Statistics", "ships",
-     BuildShipStats, ReportShipStats, nullptr, 0, nullptr},
+     BuildShipStats, ReportShipStats, nullptr, 0, nullptr, nullptr},
     {VIEW_INTERRUPTS, VIEW_KIND_ROWS, "Interrupt/Effect Statistics", "interrupts",
-     BuildInterruptStats, ReportInterruptStats, nullptr, 0, nullptr},
+     BuildInterruptStats, ReportInterruptStats, nullptr, 0, nullptr, nullptr},
     {VIEW_WEAPONS, VIEW_KIND_ROWS, "Weapon/Device Statistics", "weapons",
-     BuildWeaponStats, ReportWeaponStats, nullptr, 0, nullptr},
+     BuildWeaponStats, ReportWeaponStats, nullptr, 0, nullptr, nullptr},
+    {VIEW_CHARTS, VIEW_KIND_PICTURE, "Deck Charts", "charts",
+     nullptr, ReportDeckCharts, nullptr, 0, nullptr, &kDeckChartsPicture},
     {VIEW_FIND_RESULTS, VIEW_KIND_SEARCH, nullptr, nullptr,
-     nullptr, nullptr, nullptr, 0, nullptr},
+     nullptr, nullptr, nullptr, 0, nullptr, nullptr},
     {VIEW_DECK_NOTES, VIEW_KIND_NOTES, "Deck Notes", nullptr,
-     nullptr, nullptr, nullptr, 0, nullptr},
+     nullptr, nullptr, nullptr, 0, nullptr, nullptr},
 };
 const int g_nDeckInfoViews = (int)(sizeof g_aDeckInfoViews / sizeof g_aDeckInfoViews[0]);
 

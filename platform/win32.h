@@ -1223,6 +1223,14 @@ int SetMapMode(HDC hdc, int iMode);
 int SaveDC(HDC hdc);
 BOOL RestoreDC(HDC hdc, int nSavedDC);
 BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
+BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
+                int wSrc, int hSrc, DWORD rop);
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define HALFTONE 4
+int SetStretchBltMode(HDC hdc, int mode);
+BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO *pbmi, UINT usage, void **ppvBits, HANDLE hSection, DWORD offset);
 BOOL GdiFlush(void);
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);

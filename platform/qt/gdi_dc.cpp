@@ -470,13 +470,15 @@ BOOL RestoreDC(HDC h, int n)
     return TRUE;
 }
 
-/* IntersectClipRect: narrows the clip region (logical = device coordinates here). */
+/* IntersectClipRect: narrows the clip region to a rectangle in logical units (through the
+ * world transform in GM_ADVANCED mode: the device rectangle that holds it). */
 int IntersectClipRect(HDC h, int l, int t, int r, int b)
 {
     QvDC *d = QvD(h);
     if (!d)
         return 0;
-    QRegion nr(QRect(l, t, r - l, b - t));
+    QRect logical(l, t, r - l, b - t);
+    QRegion nr(d->st.gm == GM_ADVANCED ? d->st.world.mapRect(logical) : logical);
     d->st.clip = d->st.hasClip ? (d->st.clip & nr) : nr;
     d->st.hasClip = true;
     return d->st.clip.isEmpty() ? 1 /* NULLREGION */ : 3 /* COMPLEXREGION */;

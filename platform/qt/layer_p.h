@@ -267,6 +267,8 @@ struct QvDcState {
     QPoint cur;
     QRegion clip;
     bool hasClip = false;
+    int stretchMode = BLACKONWHITE;
+    QPoint brushOrg;
 };
 struct QvDC {
     bool alive = true;
