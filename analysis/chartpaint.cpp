@@ -4,6 +4,7 @@
  * of the types, laid out from the font's height so that nothing is cut off down to a
  * picture of 400 x 300 pixels.  Light side bars are white and dark side bars shaded, as the
  * card list shows the two sides; the types take the card list's colours. */
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -194,6 +195,10 @@ void PaintDestiny(const Canvas &cv, const RECT &rc, const DeckCharts *c)
                 snprintf(l.text, sizeof l.text, "%ld", n);
                 l.w = TextWidth(cv, l.text);
                 l.x = gx + s * barW + barW / 2;
+                if (l.x - l.w / 2 <= plotLeft)
+                    l.x = plotLeft + 1 + l.w / 2;   /* clear of the value axis */
+                if (l.x + (l.w + 1) / 2 > rc.right)
+                    l.x = rc.right - (l.w + 1) / 2;
                 l.y = barTop(n) - th;
                 labels.push_back(l);
             }
@@ -203,8 +208,10 @@ void PaintDestiny(const Canvas &cv, const RECT &rc, const DeckCharts *c)
             headLines = raised + 1;
             continue;   /* room for the raised labels above the highest bar, then lay out again */
         }
-        /* the grid and the value axis */
-        for (long v = 0; v <= axisMax; v += step) {
+        /* the grid and the value axis, from the top down: a value whose label would touch
+           the one above it goes without */
+        int labelBottom = INT_MIN;
+        for (long v = axisMax; v >= 0; v -= step) {
             int y = plotBottom - (int)((double)v / (double)axisMax * plotH + 0.5);
             if (v > 0)
                 Line(cv, plotLeft + 1, y, plotLeft + plotW, y, kGrid);
@@ -214,7 +221,10 @@ void PaintDestiny(const Canvas &cv, const RECT &rc, const DeckCharts *c)
             int ty = y - th / 2;
             if (ty + th > plotBottom + xLabelsH)
                 ty = plotBottom + xLabelsH - th;
-            Text(cv, plotLeft - gap, ty, t, TA_RIGHT, kAxis);
+            if (ty >= labelBottom) {
+                Text(cv, plotLeft - gap, ty, t, TA_RIGHT, kAxis);
+                labelBottom = ty + th;
+            }
         }
         /* the bars and the destinies under them */
         for (int k = 0; k < CHART_DESTINIES; k++) {
@@ -301,7 +311,7 @@ void PaintOdds(const Canvas &cv, const RECT &rc, const DeckCharts *c, const int 
     const int th = cv.th, gap = cv.gap;
     Text(cv, rc.left, rc.top, "chance of at least one in the first n cards");
     int plotLeft = rc.left + TextWidth(cv, "100%") + 2 * gap;
-    int plotRight = rc.right - gap - TextWidth(cv, "16") / 2;
+    int plotRight = rc.right - gap;
     int plotTop = rc.top + th + gap + th / 2;
     int plotBottom = rc.bottom - th - gap / 2;
     int plotW = plotRight - plotLeft, plotH = plotBottom - plotTop;
@@ -309,7 +319,8 @@ void PaintOdds(const Canvas &cv, const RECT &rc, const DeckCharts *c, const int 
         return;
     /* per cent ticks: as many quarters as fit */
     int quarters = plotH >= 4 * (th + gap) ? 1 : plotH >= 2 * (th + gap) ? 2 : 4;
-    for (int q = 0; q <= 4; q += quarters) {
+    int labelBottom = INT_MIN;
+    for (int q = 4; q >= 0; q -= quarters) {
         int y = plotBottom - plotH * q / 4;
         if (q > 0)
             Line(cv, plotLeft + 1, y, plotRight + 1, y, kGrid);
@@ -321,9 +332,13 @@ void PaintOdds(const Canvas &cv, const RECT &rc, const DeckCharts *c, const int 
             ty = plotTop - th / 2 - gap;
         if (ty + th > rc.bottom)
             ty = rc.bottom - th;
-        Text(cv, plotLeft - gap, ty, t, TA_RIGHT, kAxis);
+        if (ty >= labelBottom) {   /* none on the one above it */
+            Text(cv, plotLeft - gap, ty, t, TA_RIGHT, kAxis);
+            labelBottom = ty + th;
+        }
     }
-    auto xOf = [&](int n) { return plotLeft + (int)((double)(n - 1) / (CHART_DRAWS - 1) * plotW + 0.5); };
+    /* n in the middle of the n-th of CHART_DRAWS equal steps across */
+    auto xOf = [&](int n) { return plotLeft + (int)((n - 0.5) / CHART_DRAWS * plotW + 0.5); };
     auto yOf = [&](int perMille) {
         if (perMille < 0)
             perMille = 0;

@@ -10,25 +10,30 @@
 #include "common/globals.h"
 
 /* The side letters of code line position 12, by side index. */
-static const char kSideLetters[2] = {'l', 'd'};
+static const char kSideLetters[3] = "ld";
 
 void GetDeckCharts(int T, DeckCharts *p)
 {
     memset(p, 0, sizeof *p);
     p->T = T;
+    /* one pass each: destinies by side, types by side, the sides, the types */
+    int destiny[8][2], types[SUMMARY_TYPE_COUNT][2], sides[2], typeTotal[SUMMARY_TYPE_COUNT];
+    TallyCountPairs("01234567", CODE_DESTINY, kSideLetters, CODE_SIDE, &destiny[0][0]);
+    TallyCountPairs(kSummaryTypes, CODE_TYPE, kSideLetters, CODE_SIDE, &types[0][0]);
+    TallyCountChars(kSideLetters, CODE_SIDE, sides);
+    TallyCountChars(kSummaryTypes, CODE_TYPE, typeTotal);
     for (int side = 0; side < 2; side++) {
-        const char s = kSideLetters[side];
         long inDigits = 0;
         for (int k = 0; k <= 7; k++) {
-            p->destiny[side][k] = TallyCountPair((char)('0' + k), CODE_DESTINY, s, CODE_SIDE);
-            inDigits += p->destiny[side][k];
+            p->destiny[side][k] = destiny[k][side];
+            inDigits += destiny[k][side];
         }
-        p->destiny[side][CHART_DESTINY_OTHER] = TallyCountChar(s, CODE_SIDE) - inDigits;
+        p->destiny[side][CHART_DESTINY_OTHER] = sides[side] - inDigits;
         for (int k = 0; k < SUMMARY_TYPE_COUNT; k++)
-            p->types[side][k] = TallyCountPair(kSummaryTypes[k], CODE_TYPE, s, CODE_SIDE);
+            p->types[side][k] = types[k][side];
     }
     for (int k = 0; k < SUMMARY_TYPE_COUNT; k++) {
-        int n = TallyCountChar(kSummaryTypes[k], CODE_TYPE);
+        int n = typeTotal[k];
         p->typeTotal[k] = n;
         for (int d = 1; d <= CHART_DRAWS; d++)
             p->odds[k][d - 1] = DrawChancePerMille(n, T, d);

@@ -211,22 +211,69 @@ int BuildDeckTally(int *pnDeckCards)
 
 int TallyCountChar(char ch, int pos)
 {
-    int64_t sum = 0;
-    for (int i = 0; i < g_nTally; i++)
-        if (g_pTally[i].szCode[pos] == ch)
-            sum += g_pTally[i].nQty;
-    return ClampTotal(sum);
+    if (ch == '\0')
+        return 0;   /* a code line holds no NUL */
+    const char one[2] = {ch, '\0'};
+    int n = 0;
+    TallyCountChars(one, pos, &n);
+    return n;
+}
+
+/* Each character's place in the list chars (the first, when it is listed twice), -1 for
+ * the others; returns the list's length. */
+static int PlacesOf(const char *chars, int at[256])
+{
+    for (int c = 0; c < 256; c++)
+        at[c] = -1;
+    int n = 0;
+    for (; chars[n]; n++)
+        if (at[(unsigned char)chars[n]] < 0)
+            at[(unsigned char)chars[n]] = n;
+    return n;
+}
+
+void TallyCountChars(const char *chars, int pos, int *out)
+{
+    int at[256];
+    int n = PlacesOf(chars, at);
+    int64_t sums[TALLY_PAIRS_MAX] = {};
+    for (int i = 0; i < g_nTally; i++) {
+        int a = at[(unsigned char)g_pTally[i].szCode[pos]];
+        if (a >= 0 && a < TALLY_PAIRS_MAX)
+            sums[a] += g_pTally[i].nQty;
+    }
+    for (int a = 0; a < n; a++) {
+        int first = at[(unsigned char)chars[a]];
+        out[a] = first < TALLY_PAIRS_MAX ? ClampTotal(sums[first]) : 0;
+    }
 }
 
 int TallyCountPair(char ch1, int pos1, char ch2, int pos2)
 {
-    int64_t sum = 0;
+    if (ch1 == '\0' || ch2 == '\0')
+        return 0;   /* a code line holds no NUL */
+    const char one1[2] = {ch1, '\0'}, one2[2] = {ch2, '\0'};
+    int n = 0;
+    TallyCountPairs(one1, pos1, one2, pos2, &n);
+    return n;
+}
+
+void TallyCountPairs(const char *chars1, int pos1, const char *chars2, int pos2, int *out)
+{
+    int at1[256], at2[256];
+    int n1 = PlacesOf(chars1, at1), n2 = PlacesOf(chars2, at2);
+    int64_t sums[TALLY_PAIRS_MAX] = {};
     for (int i = 0; i < g_nTally; i++) {
         const char *code = g_pTally[i].szCode;
-        if (code[pos1] == ch1 && code[pos2] == ch2)
-            sum += g_pTally[i].nQty;
+        int a = at1[(unsigned char)code[pos1]], b = at2[(unsigned char)code[pos2]];
+        if (a >= 0 && b >= 0 && a * n2 + b < TALLY_PAIRS_MAX)
+            sums[a * n2 + b] += g_pTally[i].nQty;
     }
-    return ClampTotal(sum);
+    for (int a = 0; a < n1; a++)
+        for (int b = 0; b < n2; b++) {
+            int fa = at1[(unsigned char)chars1[a]], fb = at2[(unsigned char)chars2[b]];
+            out[a * n2 + b] = fa * n2 + fb < TALLY_PAIRS_MAX ? ClampTotal(sums[fa * n2 + fb]) : 0;
+        }
 }
 
 int TallySumValues(char type, char sub, int pos)

@@ -74,6 +74,13 @@ int BuildDeckTally(int *pnDeckCards);
  * a single value when low equals high ("0" when nothing matches). */
 int TallyCountChar(char ch, int pos);
 int TallyCountPair(char ch1, int pos1, char ch2, int pos2);
+/* The same for several characters in one pass (the two above are these for one):
+ * TallyCountChars gives out[a], TallyCountChar of chars[a] at pos; TallyCountPairs gives
+ * out[a * strlen(chars2) + b], TallyCountPair of chars1[a] at pos1 and chars2[b] at pos2.
+ * At most TALLY_PAIRS_MAX characters or pairs. */
+#define TALLY_PAIRS_MAX 64
+void TallyCountChars(const char *chars, int pos, int *out);
+void TallyCountPairs(const char *chars1, int pos1, const char *chars2, int pos2, int *out);
 int TallySumValues(char type, char sub, int pos);
 void TallyFormatRange(char type, char sub, int pos, char *out);
 
