@@ -1,7 +1,8 @@
 /* dibsection_test.cpp - drawing into memory: a DIB section selected into a memory DC takes
- * fills, lines (solid and broken), rectangles, text and BitBlt, its pixels read through the
- * program's pointer; the default bitmap, one DC per bitmap, DeleteObject refusing a selected
- * bitmap, the sizes and formats refused; and PNG files of such pixels read back by Qt. */
+ * fills, lines (solid and broken), rectangles, text, BitBlt and StretchBlt, its pixels read
+ * through the program's pointer; the default bitmap, one DC per bitmap, DeleteObject
+ * refusing a selected bitmap, the sizes and formats refused; and PNG files of such pixels
+ * read back by Qt. */
 #include <QByteArray>
 #include <QImage>
 #include <cstdint>
@@ -115,6 +116,27 @@ TEST_F(DibSectionTest, AMemoryDcDrawsIntoTheSelectedSection)
             EXPECT_EQ(pic.At(x, y), copy.At(x, y)) << x << "," << y;
     DeleteObject(white);
     DeleteObject(red);
+}
+
+/* StretchBlt makes a picture smaller: HALFTONE averages the pixels that make one, the
+ * other modes take one of them. */
+TEST_F(DibSectionTest, StretchBltAveragesInHalftoneMode)
+{
+    MemoryPicture src(4, 4), dst(2, 2);
+    for (int y = 0; y < 4; y++)
+        for (int x = 0; x < 4; x++)
+            src.bits[y * 4 + x] = ((x + y) % 2 || x >= 2) ? 0xFFFFFF : 0x000000;   /* left: a checker */
+    EXPECT_EQ(BLACKONWHITE, SetStretchBltMode(dst.dc, HALFTONE)) << "a DC starts in BLACKONWHITE";
+    EXPECT_TRUE(SetBrushOrgEx(dst.dc, 0, 0, nullptr));
+    EXPECT_TRUE(StretchBlt(dst.dc, 0, 0, 2, 2, src.dc, 0, 0, 4, 4, SRCCOPY));
+    COLORREF grey = dst.At(0, 0), white = dst.At(1, 0);
+    EXPECT_EQ(RGB(255, 255, 255), white);
+    EXPECT_NEAR(GetRValue(grey), 128, 40) << "black and white averaged";
+    EXPECT_EQ(HALFTONE, SetStretchBltMode(dst.dc, COLORONCOLOR));
+    EXPECT_TRUE(StretchBlt(dst.dc, 0, 0, 2, 2, src.dc, 0, 0, 4, 4, SRCCOPY));
+    COLORREF picked = dst.At(0, 0);
+    EXPECT_TRUE(picked == RGB(0, 0, 0) || picked == RGB(255, 255, 255)) << "one of the pixels";
+    EXPECT_FALSE(StretchBlt(dst.dc, 0, 0, -2, 2, src.dc, 0, 0, 4, 4, SRCCOPY)) << "no mirroring";
 }
 
 TEST_F(DibSectionTest, ABitmapBelongsToOneDcAndIsNotDeletedWhileSelected)
