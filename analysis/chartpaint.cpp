@@ -368,19 +368,20 @@ void PaintOdds(const Canvas &cv, const RECT &rc, const DeckCharts *c, const int 
             continue;
         HPEN pen = CreatePen(PS_SOLID, 2, TypeChartColor(k));
         HGDIOBJ old = SelectObject(cv.hdc, pen);
-        bool started = false;
+        int points = 0;
         for (int n = 1; n <= CHART_DRAWS; n++) {
             int v = c->odds[k][n - 1];
             if (v == NO_CHANCE)
                 break;
-            if (!started)
+            if (points++ == 0)
                 MoveToEx(cv.hdc, xOf(n), yOf(v), NULL);
             else
                 LineTo(cv.hdc, xOf(n), yOf(v));
-            started = true;
         }
         SelectObject(cv.hdc, old);
         DeleteObject(pen);
+        if (points == 1)   /* a deck of one card: its one chance as a dot */
+            Fill(cv, xOf(1) - 2, yOf(c->odds[k][0]) - 2, xOf(1) + 2, yOf(c->odds[k][0]) + 2, TypeChartColor(k));
     }
 }
 

@@ -14,7 +14,7 @@ static const KeptViewRows kSetStatisticsRows = {
     UpdateSetStatistics, SetStatisticsShownIn, ForgetSetStatistics,
 };
 
-static const DeckInfoPicture kDeckChartsPicture = {CountDeckCharts, PaintDeckCharts, 24, 15};
+static const DeckInfoPicture kDeckChartsPicture = {CountDeckCharts, PaintDeckCharts, 20, 15};
 
 const DeckInfoView g_aDeckInfoViews[] = {
     /* id, kind, title, --report name,

@@ -372,6 +372,8 @@ void ExpectLaidOutWhole(const ChartPicture &pic, const char *what, const std::ve
 
 TEST_F(DeckChartsTest, NothingIsCutOffOrCoveredFromTheSmallestWindowToAPage)
 {
+    const DeckInfoPicture *kPicture = FindDeckInfoView(VIEW_CHARTS)->pPicture;
+    ASSERT_NE(nullptr, kPicture);
     /* every type, both sides, counts of one to five digits */
     std::vector<TestCard> cards;
     const int qty[] = {1, 12, 345, 6789, 23456, 7, 88, 901, 2, 45, 3};
@@ -394,7 +396,7 @@ TEST_F(DeckChartsTest, NothingIsCutOffOrCoveredFromTheSmallestWindowToAPage)
     } sizes[] = {
         {"400 x 300", 400, 300, 1, {}},
         {"the window at 400 x 300 below the caption strip", 392, 252, 1, {}},
-        {"the smallest the window draws (24 x 15 lines)", 24 * 15, 15 * 15, 1, {}},
+        {"the smallest the window draws", kPicture->nMinLinesWide * 15, kPicture->nMinLinesHigh * 15, 1, {}},
         {"a file's picture", PICTURE_WIDTH, PICTURE_HEIGHT, 1, {"card types", "25%", "50%", "75%", "10000"}},
         {"400 x 300 at twice the scale", 800, 600, 2, {"card types", "50%"}},
         {"wide and low", 900, 320, 1, {}},
