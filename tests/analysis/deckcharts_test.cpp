@@ -107,11 +107,14 @@ TEST(DrawChance, IsTheHypergeometricChanceInPerMille)
         {1, 60, 1, 16}, {4, 60, 1, 66}, {1, 60, 8, 133}, {4, 60, 8, 444}, {3, 40, 8, 497},
         {5, 7, 1, 714}, {5, 7, 8, NO_CHANCE}, {1, 8, 8, 1000}, {4, 60, 16, 721}, {11, 60, 16, 0},
         {0, 60, 5, 0}, {3, 0, 1, NO_CHANCE}, {60, 60, 2, 1000},
+        /* a quantity read from a file as it stands: the product grows without bound, the
+           per mille stays a number */
+        {-2000000000, 60, 8, -1000000000},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.n << " of " << c.T << ", " << c.d << " drawn");
         int want = c.perMille;
-        if (want == 0 && c.n > 0) {
+        if (want == 0 && c.n > 0 && c.n < c.T) {
             double none = 1.0;
             for (int i = 0; i < c.n; i++)
                 none *= (double)(c.T - c.d - i) / (double)(c.T - i);
