@@ -91,7 +91,7 @@ installed_files() {
   # the manual page, made from the program's --help (a package's is compressed)
   man="$share/man/man1/quorvalin.1"
   [ -f "$man" ] || [ ! -f "$man.gz" ] || man="$man.gz"
-  need "$man"
+  [ -f "$man" ] || fail "no manual page: share/man/man1/quorvalin.1 is made by help2man, which the build did not find (scripts/deps.sh with QV_WITH_INSTALL=1 installs it; then build again)"
   page="$(gzip -dcf "$man")" || fail "the manual page cannot be read"
   grep -q '^quorvalin \\- ' <<<"$page" || fail "the manual page has no name line for quorvalin"
   grep -qF '\fB\-\-report\fR' <<<"$page" || fail "the manual page does not explain --report"
