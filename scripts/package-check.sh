@@ -20,8 +20,11 @@ source "$root/scripts/check-installed.sh"
 fail() { echo "package check FAILED: $*" >&2; exit 1; }
 
 SUDO=""
-[ "$(id -u)" = 0 ] || SUDO="sudo"
-apt_get() { DEBIAN_FRONTEND=noninteractive $SUDO apt-get -y -q "$@" >>"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get $* failed"; }; }
+if [ "$(id -u)" != 0 ]; then
+  command -v sudo >/dev/null || fail "installing and purging the package needs root: run this as root, or install sudo"
+  SUDO="sudo"
+fi
+apt_get() { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@" >>"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get $* failed"; }; }
 pkg_status() { dpkg-query -W -f='${Status}' quorvalin 2>/dev/null || true; }
 # every file and folder under /usr named after the program (none of a prefix of one's own)
 named_after() { find /usr -path /usr/local -prune -o -iname '*quorvalin*' -print; }
@@ -59,10 +62,9 @@ ok "version $version; depends on $depends"
   || fail "quorvalin is installed already ($(pkg_status)): purge it first (apt-get purge quorvalin)"
 [ -z "$(named_after)" ] || fail "files named after Quorvalin are under /usr before the install: $(named_after)"
 installed=0
-trap 'if [ "$installed" = 1 ]; then DEBIAN_FRONTEND=noninteractive $SUDO apt-get -y -q purge quorvalin >/dev/null 2>&1 || true; fi; cleanup' EXIT
-cp "$deb" "$work/"
+trap 'if [ "$installed" = 1 ]; then $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -y -q purge quorvalin >/dev/null 2>&1 || true; fi; cleanup' EXIT
 installed=1
-apt_get install "$work/$(basename "$deb")"
+apt_get install "$deb"
 [ "$(pkg_status)" = "install ok installed" ] || fail "apt-get did not install it: $(pkg_status)"
 dpkg-query -L quorvalin >"$work/files" || fail "dpkg -L quorvalin failed"
 while IFS= read -r f; do

@@ -39,10 +39,11 @@ fi
 (cd "$src" && nice -n 10 dpkg-buildpackage -us -uc -b --jobs-try="$(nproc)") 2>&1 | tee "$out/debian-build.log"
 version="$(cd "$src" && dpkg-parsechangelog -S Version)"
 arch="$(dpkg-architecture -qDEB_HOST_ARCH)"
+# this build's files take the place of any earlier build's, whatever its version
+rm -f "$out"/quorvalin_*.deb "$out"/quorvalin-dbgsym_*.deb "$out"/quorvalin_*.buildinfo "$out"/quorvalin_*.changes
 for f in "quorvalin_${version}_$arch.deb" "quorvalin-dbgsym_${version}_$arch.deb" \
          "quorvalin_${version}_$arch.buildinfo" "quorvalin_${version}_$arch.changes"; do
-  rm -f "$out/$f"
-  [ -f "$out/source/$f" ] && mv "$out/source/$f" "$out/"
+  [ ! -f "$out/source/$f" ] || mv "$out/source/$f" "$out/"
 done
 [ -f "$out/quorvalin_${version}_$arch.deb" ] || { echo "package FAILED: dpkg-buildpackage made no quorvalin_${version}_$arch.deb" >&2; exit 1; }
 rm -rf "$out/source"
