@@ -29,11 +29,13 @@ start_program() {
   prog_is_child=1
   pids+=($prog_pid)
 }
-# presses key $2 on window $1, given the keyboard focus first: Qt hands a key to the window
-# that has the focus, whichever window the event was sent to
+# presses key $2 on window $1 as a user's keyboard does: the window is given the keyboard
+# focus and the key is typed (XTEST) to the window that has it.  (A key event sent to the
+# window itself goes where Qt's own idea of the focus is, which on a busy machine can still
+# be the window before.)
 press_on() {
   timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || true
-  xdotool key --window "$1" "$2" 2>/dev/null || true
+  xdotool key "$2" 2>/dev/null || true
 }
 
 # closes the program's main window, the visible window whose whole name is $1, as a user
