@@ -440,13 +440,13 @@ void EndWhiteBorderToggle(int fMerge)
     if (!s_toggle.fActive)
         return;
     CheckCardTable();
+    /* kept even when it changed nothing now: made again on other quantities, it may */
     Entry probe;
-    if (TakeChanges(s_toggle, probe) > 0) {
-        s_entries.emplace_back(std::move(probe));
-        Entry &m = s_entries.back();
-        m.type = fMerge ? ENTRY_MERGE : ENTRY_SPLIT;
-        m.fDeck = 0;
-    }
+    TakeChanges(s_toggle, probe);
+    s_entries.emplace_back(std::move(probe));
+    Entry &m = s_entries.back();
+    m.type = fMerge ? ENTRY_MERGE : ENTRY_SPLIT;
+    m.fDeck = 0;
     DropSnapshot(&s_toggle);
 }
 
