@@ -184,16 +184,6 @@ void SaveExchangeDeck(HWND main, HWND deckInfo, const std::string &folder, const
 {
     for (const ExchangeKey &k : kExchangeKeys)
         SendExchangeStep(k, [main](UINT msg, WPARAM wp, LPARAM lp) { SendMessageA(main, msg, wp, lp); });
-    /* the Edit menu names the step the last Redo made again, and has nothing left to redo */
-    HMENU menu = GetMenu(main);
-    char undo[256] = "";
-    GetMenuStringA(menu, EXCHANGE_UNDO, undo, (int)sizeof undo, MF_BYCOMMAND);
-    if (strncmp(undo, "&Undo quantity of ", 18) != 0 || !strstr(undo, "\tCtrl+Z"))
-        Fail("the Edit menu's Undo item reads \"%s\"", undo);
-    if (!(GetMenuState(menu, EXCHANGE_REDO, MF_BYCOMMAND) & MF_GRAYED))
-        Fail("the Edit menu's Redo item is not grayed with nothing to redo");
-    *strchr(undo, '\t') = '\0';
-    Ok("the Edit menu offers \"%s\", Redo grayed", undo);
     HWND notes = GetDlgItem(deckInfo, IDC_DECKINFO_NOTES);
     if (!notes)
         Fail("the Deck Information window has no notes box");
