@@ -1,6 +1,7 @@
 /* deckcount.cpp - the counting and formatting routines of the deck statistics: counts,
- * sums and ranges of code-line positions over the visible list, the draw and hand chances,
- * and the tally of the cards with a deck quantity that a refresh counts over.
+ * sums and ranges of code-line positions over the tally of the cards with a deck quantity
+ * that a refresh counts over, the count over the visible list that the deck listing
+ * uses, and the draw and hand chances.
  *
  * Sums are kept in 64 bits and held within the int range (ClampTotal), so no quantity read
  * from a file makes a total wrap round to a negative number.  The average of a range and
@@ -90,11 +91,6 @@ static void FormatRangeText(const RangeAcc *acc, char *out)
     }
 }
 
-bool MatchesTypeSub(const CardEntry *pCard, char type, char sub)
-{
-    return CodeMatches(pCard->pszCode, type, sub);
-}
-
 /* Sum of nDeckQty over the visible slots whose code line holds ch at pos.  A slot with
  * quantity 0 adds nothing, so its card is not even looked at. */
 int CountCodeChar(char ch, int pos)
@@ -106,52 +102,6 @@ int CountCodeChar(char ch, int pos)
             sum += qty;
     }
     return ClampTotal(sum);
-}
-
-/* Sum of nDeckQty over the visible slots holding ch1 at pos1 and ch2 at pos2. */
-int CountCodePair(char ch1, int pos1, char ch2, int pos2)
-{
-    int64_t sum = 0;
-    for (int i = 0; i < g_nVisible; i++) {
-        int qty = g_pSlots[i].nDeckQty;
-        if (qty == 0)
-            continue;
-        const char *code = g_pCards[g_pSlots[i].iCard].pszCode;
-        if (code[pos1] == ch1 && code[pos2] == ch2)
-            sum += qty;
-    }
-    return ClampTotal(sum);
-}
-
-/* Sum of quantity x character value at pos over the matching visible slots. */
-int SumCodeValues(char type, char sub, int pos)
-{
-    int64_t sum = 0;
-    for (int i = 0; i < g_nVisible; i++) {
-        int qty = g_pSlots[i].nDeckQty;
-        if (qty == 0)
-            continue;
-        const char *code = g_pCards[g_pSlots[i].iCard].pszCode;
-        if (CodeMatches(code, type, sub))
-            sum += (int64_t)qty * SumValueOf(code[pos]);
-    }
-    return ClampTotal(sum);
-}
-
-/* Range text of the digit at pos over the matching visible slots with a nonzero quantity;
- * out must hold STATS_TEXT_MAX bytes. */
-void FormatCodeRange(char type, char sub, int pos, char *out)
-{
-    RangeAcc acc = {20, 0, 0, 0};
-    for (int i = 0; i < g_nVisible; i++) {
-        int qty = g_pSlots[i].nDeckQty;
-        if (qty == 0)
-            continue;
-        const char *code = g_pCards[g_pSlots[i].iCard].pszCode;
-        if (CodeMatches(code, type, sub))
-            RangeAdd(&acc, qty, DigitValueOf(code[pos]));
-    }
-    FormatRangeText(&acc, out);
 }
 
 /* Draw chance of n cards among total and the chance of at least one in a hand of eight,

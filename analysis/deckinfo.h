@@ -10,7 +10,7 @@
 #include "win32.h"
 #include "carddb/cardtable.h"
 
-/* Room a caller gives FormatCodeRange and each text of FormatDrawOdds. */
+/* Room a caller gives each text of FormatDrawOdds and of a range (deckstats.h). */
 #define STATS_TEXT_MAX 64
 
 /* The edit-box font that the Card Information window and this dialog share: each window
@@ -48,28 +48,10 @@ void AddCardRefItem(HWND hList, const char *pszName, int iCard);
 /* Sum of nDeckQty over the visible slots whose code line holds ch at pos. */
 int CountCodeChar(char ch, int pos);
 
-/* Sum of nDeckQty over the visible slots whose code line holds ch1 at pos1 and ch2 at pos2
- * (exact comparisons; '*' is an ordinary character here). */
-int CountCodePair(char ch1, int pos1, char ch2, int pos2);
-
-/* Sum of nDeckQty x value of the character at pos over the visible slots with a nonzero
- * deck quantity matching type and sub.  Values: 'Y' is 1, '0'..'>' are 0..14, else 0. */
-int SumCodeValues(char type, char sub, int pos);
-
-/* Writes into out (STATS_TEXT_MAX bytes) the range text of the digit at pos over the
- * visible slots with a nonzero deck quantity matching type and sub, in the range style
- * g_idRange: "low/avg/high", "low > high" or "avg"; a single value when low equals high
- * ("0" when nothing matches).  Non-digits count as 0. */
-void FormatCodeRange(char type, char sub, int pos, char *out);
-
 /* Writes the chance (percent, one decimal) that the top card of a deck of total cards is
  * one of n cards into draw, and that a hand of eight holds at least one of them into hand
  * (both STATS_TEXT_MAX bytes; "---" when not computable).  Returns 1 when the hand chance
  * was computed, 0 otherwise. */
 int FormatDrawOdds(int n, int total, char *draw, char *hand);
-
-/* True when the card's type letter (position 1) is type or type is '*', and its subtype
- * (position 2) is sub, or sub is '*', or sub is 'z' and the subtype is 'I' or 'R'. */
-bool MatchesTypeSub(const CardEntry *pCard, char type, char sub);
 
 #endif /* QV_ANALYSIS_DECKINFO_H */

@@ -1,6 +1,6 @@
 /* deckinfo_dlg.cpp - the modeless Deck Information dialog (326): its dialog procedure, its
- * layout, its font, the refresh that rebuilds the current statistics view in its list, and
- * picking a row to select the card it names in the main window. */
+ * layout, its font, the refresh that shows the current view as the table of views says
+ * (viewtable.h), and picking a row to select the card it names in the main window. */
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -46,6 +46,13 @@ static void FreeDeckInfoFont(void)
     FreeWindowFont(&s_hfontDeckInfo, &g_hfontEdit);
 }
 
+/* 1 when view idView shows the notes in place of the list. */
+static int ShowsNotes(int idView)
+{
+    const DeckInfoView *view = FindDeckInfoView(idView);
+    return view && view->kind == VIEW_KIND_NOTES;
+}
+
 /* Lays out the dialog: the caption strip across the top, below it the notes (fNotes) or
  * the list; the other one shrinks to nothing.  Records the window rectangle in g_rcStats. */
 void LayoutDeckInfo(HWND hDlg, int fNotes)
@@ -77,32 +84,40 @@ static LRESULT s_iTopReleased = -1;
 
 void ReleaseDeckInfoRows(HWND hDlg)
 {
-    if (!hDlg || g_idStatsView != VIEW_SET_STATS || s_iTopReleased >= 0)
+    const DeckInfoView *view = FindDeckInfoView(g_idStatsView);
+    if (!hDlg || !view || !view->pKept || s_iTopReleased >= 0)
         return;
     HWND hList = GetDlgItem(hDlg, IDC_DECKINFO_LIST);
     /* nothing is drawn until the refresh has filled the list again */
     SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
     s_iTopReleased = SendMessageA(hList, LB_GETTOPINDEX, 0, 0);
     SendMessageA(hList, LB_RESETCONTENT, 0, 0);
-    ForgetSetStatistics();
+    view->pKept->pfnForget();
 }
 
-/* Rebuilds the current view: title, caption strip "Cards: T" and the view's rows, keeping
- * the list's top row.  Find Results is left alone; Deck Notes only sets its caption.  Set
- * Statistics, once in the list, changes only the rows a quantity change touches. */
-int RefreshDeckInfo(HWND hDlg)
+/* Another view's rows (or none: view is NULL) are in the list now: every view that keeps
+ * its rows in the list forgets them, but for view itself. */
+static void ForgetOtherKeptRows(const DeckInfoView *view)
 {
-    if (!hDlg)
-        return 0;
-    int idView = g_idStatsView;
-    if (idView == VIEW_FIND_RESULTS)
-        return 0;
+    for (int i = 0; i < g_nDeckInfoViews; i++)
+        if (g_aDeckInfoViews[i].pKept && &g_aDeckInfoViews[i] != view)
+            g_aDeckInfoViews[i].pKept->pfnForget();
+}
+
+/* The window shows view idView: its title, and it no longer shows a search. */
+static void TitleDeckInfo(HWND hDlg, int idView)
+{
     SetWindowTextA(hDlg, StatsViewTitle(idView));
     g_fDeckInfoShowsSearch = 0;
-    if (idView == VIEW_DECK_NOTES) {
-        SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, "Enter Deck Notes Here");
-        return 0;
-    }
+}
+
+/* Rebuilds the rows of view idView (a number that names no view has none) in the list:
+ * caption strip "Cards: T" and the rows, keeping the list's top row.  A view that keeps its
+ * rows in the list (Set Statistics) changes only the rows a quantity change touches once
+ * they are in it. */
+static int RefreshViewRows(HWND hDlg, int idView)
+{
+    const DeckInfoView *view = FindDeckInfoView(idView);
     HWND hList = GetDlgItem(hDlg, IDC_DECKINFO_LIST);
     LRESULT iTop = SendMessageA(hList, LB_GETTOPINDEX, 0, 0);
     if (s_iTopReleased >= 0) {
@@ -115,34 +130,53 @@ int RefreshDeckInfo(HWND hDlg)
         SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, "no cards");
         return 0;
     }
-    int nDeckCards = 0;
-    int T = BuildDeckTally(&nDeckCards);
+    StatsDeck deck;
+    deck.T = BuildDeckTally(&deck.nDeckCards);
     char caption[32];
-    snprintf(caption, sizeof caption, "Cards: %d", T);
+    snprintf(caption, sizeof caption, "Cards: %d", deck.T);
     SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, caption);
-    if (idView == VIEW_SET_STATS && UpdateSetStatistics(hList))
+    const KeptViewRows *pKept = view ? view->pKept : nullptr;
+    if (pKept && pKept->pfnUpdate(hList))
         return 1;
 
     /* a row per card for thousands of cards takes a moment: the hourglass shows meanwhile */
-    int nCardRows = idView == VIEW_SET_STATS ? g_nVisible
-                  : idView == VIEW_DECK_DETAIL ? nDeckCards
-                  : idView == VIEW_PROBABILITIES ? g_nTally : 0;
+    int nCardRows = view && view->pfnCardRows ? view->pfnCardRows(&deck) : 0;
     HCURSOR hcurPrev = nCardRows >= WAIT_CURSOR_ROWS ? BeginWaitCursor() : NULL;
     SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
     SendMessageA(hList, LB_RESETCONTENT, 0, 0);
     ResetStatsRows();
     StatsRowsTo(hList);
-    BuildStatsView(idView, T, nDeckCards);
+    BuildStatsView(idView, deck.T, deck.nDeckCards);
     StatsRowsTo(NULL);
-    if (idView == VIEW_SET_STATS)
-        SetStatisticsShownIn(hList);
-    else
-        ForgetSetStatistics();
+    ForgetOtherKeptRows(view);
+    if (pKept)
+        pKept->pfnShownIn(hList);
     SendMessageA(hList, LB_SETTOPINDEX, (WPARAM)iTop, 0);
     SendMessageA(hList, WM_SETREDRAW, TRUE, 0);
     if (nCardRows >= WAIT_CURSOR_ROWS)
         EndWaitCursor(hcurPrev);
     return 1;
+}
+
+/* Rebuilds the current view as its kind asks (see viewtable.h); a number that names no
+ * view is shown as a view of no rows. */
+int RefreshDeckInfo(HWND hDlg)
+{
+    if (!hDlg)
+        return 0;
+    const DeckInfoView *view = FindDeckInfoView(g_idStatsView);
+    switch (view ? view->kind : VIEW_KIND_ROWS) {
+    case VIEW_KIND_SEARCH:
+        return 0;   /* the window stays as the search left it */
+    case VIEW_KIND_NOTES:
+        TitleDeckInfo(hDlg, g_idStatsView);
+        SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, "Enter Deck Notes Here");
+        return 0;
+    case VIEW_KIND_ROWS:
+        break;
+    }
+    TitleDeckInfo(hDlg, g_idStatsView);
+    return RefreshViewRows(hDlg, g_idStatsView);
 }
 
 /* The window that receives the select message: the dialog's owner, the main window. */
@@ -157,7 +191,7 @@ static HWND DeckInfoOwner(HWND hDlg)
 /* A row of the list was picked: when it names a card, select that card in the main window. */
 static void OnDeckInfoPick(HWND hDlg)
 {
-    if (g_idStatsView == VIEW_DECK_NOTES)
+    if (ShowsNotes(g_idStatsView))
         return;
     HWND hList = GetDlgItem(hDlg, IDC_DECKINFO_LIST);
     LRESULT iRow = SendMessageA(hList, LB_GETCURSEL, 0, 0);
@@ -214,7 +248,7 @@ INT_PTR CALLBACK DeckInfoDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lPar
         GetWindowRect(hDlg, &g_rcStats);
         return FALSE;
     case WM_SIZE:
-        LayoutDeckInfo(hDlg, g_idStatsView == VIEW_DECK_NOTES);
+        LayoutDeckInfo(hDlg, ShowsNotes(g_idStatsView));
         return FALSE;
     case WM_CLOSE:
         /* The dialog holds the deck notes and lives as long as the main window, which

@@ -6,6 +6,7 @@
 #define QV_ANALYSIS_DECKSTATS_H
 
 #include "analysis/deckinfo.h"
+#include "analysis/viewtable.h"
 #include "carddb/setlist.h"
 #include "resource.h"
 
@@ -58,8 +59,18 @@ extern int g_nTally;
  * Returns the deck total T; *pnDeckCards receives the number of deck cards (may be NULL). */
 int BuildDeckTally(int *pnDeckCards);
 
-/* The counting routines of deckinfo.h, over the tally instead of the visible list; they
- * give the same results because slots with quantity 0 add nothing to any of them. */
+/* The counting routines over the tally (slots with quantity 0 add nothing to any count,
+ * sum or range, so the tally gives what the whole visible list would).
+ * TallyCountChar: the sum of the quantities of the cards holding ch at pos (as
+ * CountCodeChar over the visible list).  TallyCountPair: of those holding ch1 at pos1 and
+ * ch2 at pos2 (exact comparisons; '*' is an ordinary character here).
+ * The other two take the cards matching type and sub: the type letter (position 1) is type
+ * or type is '*', and the subtype (position 2) is sub, or sub is '*', or sub is 'z' and the
+ * subtype is 'I' or 'R'.  TallySumValues: the sum of quantity x the value of the character
+ * at pos ('Y' is 1, '0'..'>' are 0..14, else 0).  TallyFormatRange: the range text of the
+ * digit at pos (non-digits count as 0) into out (STATS_TEXT_MAX bytes) in the range style
+ * g_idRange, "low/avg/high", "low > high" or "avg", the average weighted by the quantities;
+ * a single value when low equals high ("0" when nothing matches). */
 int TallyCountChar(char ch, int pos);
 int TallyCountPair(char ch1, int pos1, char ch2, int pos2);
 int TallySumValues(char type, char sub, int pos);
@@ -178,26 +189,30 @@ struct WeaponStats {
 };
 void GetWeaponStats(WeaponStats *p);
 
-/* ---- the views ------------------------------------------------------------------------ */
-/* Window title of a statistics view; "Deck Information" for a number that names none. */
-const char *StatsViewTitle(int idView);
-
-/* Adds the rows of view idView for a deck of total T to the row buffer, reading the tally
- * and deck list that BuildDeckTally left (nDeckCards deck cards).  Views without rows add
- * nothing. */
-void BuildStatsView(int idView, int T, int nDeckCards);
-
-/* The deck-level views (deckviews.cpp) and the per-type views (typestats.cpp). */
-void BuildDeckDetail(int nDeckCards);
-void BuildDeckSummary(int T);
-void BuildDeckDestiny(int T);
-void BuildSetStatistics(void);
-void BuildCardProbabilities(int T);
-void BuildCharacterStats(void);
-void BuildLocationStats(void);
-void BuildShipStats(void);
-void BuildInterruptStats(void);
-void BuildWeaponStats(void);
+/* ---- the views ------------------------------------------------------------------------
+ * The routines of the views' rows and reports that the table of views (viewtable.cpp)
+ * names: the deck-level views (deckviews.cpp), Set Statistics (setstats.cpp) and the
+ * per-type views (typestats.cpp); their reports (statsreport_views.cpp). */
+void BuildDeckDetail(const StatsDeck *deck);
+void BuildDeckSummary(const StatsDeck *deck);
+void BuildDeckDestiny(const StatsDeck *deck);
+void BuildSetStatistics(const StatsDeck *deck);
+void BuildCardProbabilities(const StatsDeck *deck);
+void BuildCharacterStats(const StatsDeck *deck);
+void BuildLocationStats(const StatsDeck *deck);
+void BuildShipStats(const StatsDeck *deck);
+void BuildInterruptStats(const StatsDeck *deck);
+void BuildWeaponStats(const StatsDeck *deck);
+void ReportDeckDetail(const StatsDeck *deck);
+void ReportDeckSummary(const StatsDeck *deck);
+void ReportDeckDestiny(const StatsDeck *deck);
+void ReportSetStatistics(const StatsDeck *deck);
+void ReportCardProbabilities(const StatsDeck *deck);
+void ReportCharacterStats(const StatsDeck *deck);
+void ReportLocationStats(const StatsDeck *deck);
+void ReportShipStats(const StatsDeck *deck);
+void ReportInterruptStats(const StatsDeck *deck);
+void ReportWeaponStats(const StatsDeck *deck);
 
 /* Set Statistics in a list box (setstats.cpp).  SetStatisticsShownIn: the rows just built
  * are all in hList, and the view keeps them up to date there.  UpdateSetStatistics: when

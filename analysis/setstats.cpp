@@ -175,7 +175,7 @@ static int FormatSummaryRows(char rows[TOP_ROWS_MAX][TOP_ROW_CHARS])
 /* Set Statistics into the row buffer: the summary, then for each set of the set list that
  * has visible cards a blank row, "<set> cards needed:" and a row naming each of its
  * visible cards without a quantity, in list order, or "(none)". */
-void BuildSetStatistics(void)
+void BuildSetStatistics(const StatsDeck *)
 {
     s_hList = NULL;
     if (!ReadVisibleList())

@@ -1,6 +1,7 @@
 /* statsreport_views.cpp - the report of a statistics view: the same figures as the view in
- * the Deck Information list (deckviews.cpp, typestats.cpp), laid out as fixed-width text
- * lines for the clipboard, a text file or the printer.  The lines are built in the row buffer
+ * the Deck Information list (deckviews.cpp, setstats.cpp, typestats.cpp), laid out as
+ * fixed-width text lines for the clipboard, a text file or the printer; the table of views
+ * (viewtable.cpp) names each view's report.  The lines are built in the row buffer
  * of the views (each row one or more whole lines with their LFs) and then joined. */
 #include <string>
 
@@ -9,23 +10,23 @@
 #include "carddb/cardtable.h"
 #include "common/globals.h"
 
-static void ReportDeckDetail(int nDeckCards)
+void ReportDeckDetail(const StatsDeck *deck)
 {
     AddStatsRowF("%10s card\n", "number");
-    for (int k = 0; k < nDeckCards; k++) {
+    for (int k = 0; k < deck->nDeckCards; k++) {
         const CardSlot *slot = &g_pWorkSlots[k];
         AddStatsRowF("%10d %s\n", slot->nDeckQty, g_pCards[slot->iCard].pszName);
     }
 }
 
-static void ReportDeckSummary(int T)
+void ReportDeckSummary(const StatsDeck *deck)
 {
     static const char *const labels[SUMMARY_TYPE_COUNT] = {
         "location", "character", "creature", "starship", "vehicle", "interrupt",
         "effect", "weapon", "device", "event", "jedi test",
     };
     DeckSummary s;
-    GetDeckSummary(T, &s);
+    GetDeckSummary(deck->T, &s);
     AddStatsRowF("%d light side  %d dark side\n", s.nLight, s.nDark);
     AddStatsRowF("destiny: %s\n", s.szRange);
     AddStatsRowF("%10s %10s %10s %6s %6s\n", "type", "number", "destiny", "draw", "hand");
@@ -35,10 +36,10 @@ static void ReportDeckSummary(int T)
     }
 }
 
-static void ReportDeckDestiny(int T)
+void ReportDeckDestiny(const StatsDeck *deck)
 {
     DeckDestiny s;
-    GetDeckDestiny(T, &s);
+    GetDeckDestiny(deck->T, &s);
     AddStatsRowF("Destiny: %s\n", s.szRange);
     AddStatsRowF("%10s %10s %6s %6s\n", "destiny", "number", "draw", "hand");
     for (int k = 0; k <= 7; k++) {
@@ -47,7 +48,7 @@ static void ReportDeckDestiny(int T)
     }
 }
 
-static void ReportSetStatistics(void)
+void ReportSetStatistics(const StatsDeck *)
 {
     SetStats s;
     if (!GetSetStats(&s))
@@ -74,8 +75,9 @@ static void ReportSetStatistics(void)
     }
 }
 
-static void ReportCardProbabilities(int T)
+void ReportCardProbabilities(const StatsDeck *deck)
 {
+    const int T = deck->T;
     char draw[STATS_TEXT_MAX], hand[STATS_TEXT_MAX];
     AddStatsRowF("%6s %6s %10s %s\n", "draw", "hand", "number", "card");
     if (T == 0)
@@ -98,7 +100,7 @@ static void ReportColumns(const ColumnStats *s, const char *const *rangeLabels, 
         AddStatsRowF("%10s %10li %10li %10li\n", sumLabels[k], s->sum[k][0], s->sum[k][1], s->sum[k][2]);
 }
 
-static void ReportCharacterStats(void)
+void ReportCharacterStats(const StatsDeck *)
 {
     static const char *const ranges[5] = {"destiny", "power", "ability *", "deploy", "forfeit"};
     static const char *const sums[2] = {"pilot", "warrior"};
@@ -109,7 +111,7 @@ static void ReportCharacterStats(void)
     AddStatsRow("* armor for droids\n");
 }
 
-static void ReportLocationStats(void)
+void ReportLocationStats(const StatsDeck *)
 {
     static const char *const labels[3] = {"system", "site", "sector"};
     LocationStats s;
@@ -123,7 +125,7 @@ static void ReportLocationStats(void)
     AddStatsRowF("light force generation %li\n", s.nLightForce);
 }
 
-static void ReportShipStats(void)
+void ReportShipStats(const StatsDeck *)
 {
     static const char *const ranges[6] = {"destiny", "power", "armor *", "speed", "deploy", "forfeit"};
     static const char *const sums[1] = {"pilot"};
@@ -142,7 +144,7 @@ static void ReportCountRanges(const char *group, const char *const *labels, cons
         AddStatsRowF("%15s %10li %10s\n", labels[k], rows[k].n, rows[k].szRange);
 }
 
-static void ReportInterruptStats(void)
+void ReportInterruptStats(const StatsDeck *)
 {
     static const char *const interrupts[4] = {"used", "lost", "used/lost", "starting"};
     static const char *const effects[4] = {"normal", "utinni", "immediate", "mobile"};
@@ -153,7 +155,7 @@ static void ReportInterruptStats(void)
     ReportCountRanges("effect", effects, s.effects, 4);
 }
 
-static void ReportWeaponStats(void)
+void ReportWeaponStats(const StatsDeck *)
 {
     static const char *const weapons[4] = {"character", "starship", "automated", "artillery"};
     WeaponStats s;
@@ -162,36 +164,28 @@ static void ReportWeaponStats(void)
     AddStatsRowF("\n%15s %10li %10s\n", "device", s.devices.n, s.devices.szRange);
 }
 
-/* The lines of view idView into the row buffer. */
+/* The lines of view idView into the row buffer: its title (DECK_INFO_TITLE for a view
+ * without a report of its own), "no cards" for an empty visible list, else the deck total
+ * and the view's lines. */
 static void AddViewReportRows(int idView)
 {
-    bool fView = idView >= IDM_STATS_DECKDETAIL && idView <= IDM_STATS_DESTINY;
-    AddStatsRowF("%s\n", StatsViewTitle(fView ? idView : 0));
+    const DeckInfoView *view = FindDeckInfoView(idView);
+    bool fReport = view && view->pfnReport;
+    AddStatsRowF("%s\n", fReport ? view->pszTitle : DECK_INFO_TITLE);
     if (g_nVisible == 0) {
         AddStatsRow("no cards\n");
         return;
     }
-    int nDeckCards = 0;
-    int T = BuildDeckTally(&nDeckCards);
-    AddStatsRowF("Cards: %d\n", T);
-    switch (idView) {
-    case VIEW_DECK_DETAIL: ReportDeckDetail(nDeckCards); break;
-    case VIEW_DECK_SUMMARY: ReportDeckSummary(T); break;
-    case VIEW_DESTINY: ReportDeckDestiny(T); break;
-    case VIEW_SET_STATS: ReportSetStatistics(); break;
-    case VIEW_PROBABILITIES: ReportCardProbabilities(T); break;
-    case VIEW_CHARACTERS: ReportCharacterStats(); break;
-    case VIEW_LOCATIONS: ReportLocationStats(); break;
-    case VIEW_SHIPS: ReportShipStats(); break;
-    case VIEW_INTERRUPTS: ReportInterruptStats(); break;
-    case VIEW_WEAPONS: ReportWeaponStats(); break;
-    default: break;
-    }
+    StatsDeck deck;
+    deck.T = BuildDeckTally(&deck.nDeckCards);
+    AddStatsRowF("Cards: %d\n", deck.T);
+    if (fReport)
+        view->pfnReport(&deck);
 }
 
-/* The report of view idView: its title, "no cards" for an empty visible list, else the deck
- * total and the view's lines.  The row buffer is the views' scratch space: the list holds
- * its own copies of the rows, so reusing it changes nothing on the screen. */
+/* The report of view idView (AddViewReportRows).  The row buffer is the views' scratch
+ * space: the list holds its own copies of the rows, so reusing it changes nothing on the
+ * screen. */
 void AppendViewReport(std::string *out, int idView)
 {
     ResetStatsRows();

@@ -117,7 +117,7 @@ static void AddColumnRows(const ColumnStats *s, const char *const *rangeLabels, 
         AddStatsRowF("%s\t%li\t%li\t%li", sumLabels[k], s->sum[k][0], s->sum[k][1], s->sum[k][2]);
 }
 
-void BuildCharacterStats(void)
+void BuildCharacterStats(const StatsDeck *)
 {
     static const char *const ranges[5] = {"destiny", "power", "ability*", "deploy", "forfeit"};
     static const char *const sums[2] = {"pilots", "warrior"};
@@ -128,7 +128,7 @@ void BuildCharacterStats(void)
     AddStatsRow("* armor for droids");
 }
 
-void BuildLocationStats(void)
+void BuildLocationStats(const StatsDeck *)
 {
     static const char *const labels[3] = {"systems", "sites", "sectors"};
     LocationStats s;
@@ -143,7 +143,7 @@ void BuildLocationStats(void)
     AddStatsRowF("light force generation\t%li", s.nLightForce);
 }
 
-void BuildShipStats(void)
+void BuildShipStats(const StatsDeck *)
 {
     static const char *const ranges[6] = {"destiny", "power", "armor*", "speed", "deploy", "forfeit"};
     static const char *const sums[1] = {"pilots"};
@@ -154,7 +154,7 @@ void BuildShipStats(void)
     AddStatsRow("* maneuver for starfighters");
 }
 
-void BuildInterruptStats(void)
+void BuildInterruptStats(const StatsDeck *)
 {
     static const char *const interrupts[4] = {"used\t", "lost\t", "used/lost    ", "starting\t"};
     static const char *const effects[4] = {"normal\t", "utinni\t", "immediate", "mobile\t"};
@@ -169,7 +169,7 @@ void BuildInterruptStats(void)
         AddStatsRowF("%s\t%li\t%s", effects[k], s.effects[k].n, s.effects[k].szRange);
 }
 
-void BuildWeaponStats(void)
+void BuildWeaponStats(const StatsDeck *)
 {
     static const char *const weapons[4] = {"character   ", "starship   ", "automated   ", "artillery\t"};
     WeaponStats s;

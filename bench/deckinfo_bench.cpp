@@ -202,15 +202,15 @@ void BM_SetStatisticsQuantityStep(benchmark::State &state)
 BENCHMARK(BM_SetStatisticsQuantityStep)->Args({VIEW_SET_STATS, 0})->Args({VIEW_SET_STATS, 1})
     ->Unit(benchmark::kMillisecond);
 
-/* The public counting routines straight over the visible list (as the reports use them). */
+/* The count straight over the visible list, as the deck listing's headers take it: one
+ * per side, type and rarity heading. */
 void BM_CountOverVisibleList(benchmark::State &state)
 {
     SetDeck(state.range(0) != 0);
-    char out[STATS_TEXT_MAX];
     for (auto _ : state) {
         benchmark::DoNotOptimize(CountCodeChar('l', CODE_SIDE));
-        FormatCodeRange('C', 'z', CODE_DESTINY, out);
-        benchmark::DoNotOptimize(SumCodeValues('L', '*', 5));
+        benchmark::DoNotOptimize(CountCodeChar('C', CODE_TYPE));
+        benchmark::DoNotOptimize(CountCodeChar('R', CODE_RARITY));
     }
 }
 BENCHMARK(BM_CountOverVisibleList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

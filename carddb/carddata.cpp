@@ -43,18 +43,6 @@ const char *CardStatusText(int status)
     return kStatusText[status];
 }
 
-/* Length of an open file in bytes; the position is restored.  -1 when the stream cannot
- * seek. */
-long FileLength(FILE *fp)
-{
-    long pos = ftell(fp);
-    if (pos < 0 || fseek(fp, 0, SEEK_END) != 0)
-        return -1;
-    long len = ftell(fp);
-    fseek(fp, pos, SEEK_SET);
-    return len;
-}
-
 /* Last-write time of one file by its full path; 0 when it does not exist. */
 int GetFileWriteTime(const char *path, FILETIME *pft)
 {

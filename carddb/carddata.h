@@ -43,9 +43,6 @@ void FreeCardData(void);
  * progress is shown.  Every quantity becomes 0 and every card visible again. */
 int ReloadCardDatabase(HWND hwndSplash = NULL);
 
-/* Length in bytes of an open file; the file position is left where it was. */
-long FileLength(FILE *fp);
-
 /* The import step of every load: counts the spoiler files and rebuilds the card data file
  * when it is outdated, or always with fForce (a damaged file).  (The loader sizes the card
  * table from the cards of the card data file.)  Progress goes to hwndStatus (a

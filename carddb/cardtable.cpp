@@ -245,23 +245,6 @@ static void DecodeIconsOfCode(CardEntry *e, const char *c)
     }
 }
 
-/* Fills the eight icon references of a loaded card from its code line.  A code line
- * shorter than 17 characters is read as if padded with "0". */
-void DecodeCardIcons(int iCard)
-{
-    if (!g_pCards || iCard < 0 || iCard >= g_nMaxCards)
-        return;
-    CardEntry *e = &g_pCards[iCard];
-    char c[CODE_LEN + 1];
-    memset(c, '0', CODE_LEN);
-    c[CODE_LEN] = '\0';
-    if (e->pszCode) {
-        size_t n = strnlen(e->pszCode, CODE_LEN);
-        memcpy(c, e->pszCode, n);
-    }
-    DecodeIconsOfCode(e, c);
-}
-
 /* The loader's card: its code line has all CODE_LEN characters. */
 void DecodeWholeCodeIcons(CardEntry *e)
 {

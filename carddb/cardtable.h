@@ -90,10 +90,8 @@ extern const char *g_pCardText; /* the bytes of the card data file, read-only */
 #endif
 #define PREFETCH_AHEAD 16
 
-/* Fills the eight IconRef fields of loaded card iCard from its code line. */
-void DecodeCardIcons(int iCard);
-/* The same for an entry whose code line is known to hold all CODE_LEN characters (the
- * loader has checked it). */
+/* Fills the eight IconRef fields of card entry e from its code line, which holds all
+ * CODE_LEN characters (the loader has checked it). */
 void DecodeWholeCodeIcons(CardEntry *e);
 
 /* Allocates the table and both slot arrays for nMaxCards cards (all zero), releasing any

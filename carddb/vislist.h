@@ -47,9 +47,5 @@ void MoveWhiteBorderQuantities(int fMerge);
  * quantities alone.  Returns 1 when it hid at least one card. */
 int HideWhiteBorder(void);
 
-/* List index of the slot that holds card iCard; 0 when none does. */
-int SlotOfCard(int iCard);
-/* Number of the last row of the set list whose code letter is ch; 0 when none. */
-int SetOrderIndex(char ch);
 
 #endif /* QV_CARDDB_VISLIST_H */

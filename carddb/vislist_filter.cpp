@@ -1,9 +1,7 @@
 /* vislist_filter.cpp - hiding and showing groups of cards by one character of their code
- * line (Exclude, Include and the one-side views), and the lookups of a card's slot and of a
- * set letter's row. */
+ * line (Exclude, Include and the one-side views). */
 #include "win32.h"
 #include "carddb/cardtable.h"
-#include "carddb/setlist.h"
 #include "carddb/vislist.h"
 
 #include <vector>
@@ -58,26 +56,4 @@ int IncludeCards(int iPos, char ch)
     }
     ReorderAllSlots();
     return nShown;
-}
-
-/* List index of the first of the g_nCards slots whose iCard is iCard; 0 when none is. */
-int SlotOfCard(int iCard)
-{
-    for (int k = 0; k < g_nCards; k++)
-        if (g_pSlots[k].iCard == iCard)
-            return k;
-    return 0;
-}
-
-/* Number of the last set-list row whose code letter is ch; 0 when none (empty rows have no
- * code letter). */
-int SetOrderIndex(char ch)
-{
-    int iRow = 0;
-    if (ch == '\0')
-        return 0;
-    for (int r = 0; r < SET_LIST_ROWS; r++)
-        if (g_aSetList[r][0] == ch)
-            iRow = r;
-    return iRow;
 }

@@ -116,6 +116,21 @@ void OpenBinder(HWND hwndMain)
         ShowUnreadFile(hwndMain, g_szBinderTitle);
 }
 
+/* What Open and Open Binder do before reading the file at path (a full path): its title
+ * into title (DECK_TITLE_MAX + 1 bytes), then the wait cursor (the one it replaced into
+ * *phcurPrev, for EndWaitCursor) while pending painting is done.  Returns 0 with
+ * ERROR_INVALID_NAME, and nothing done, when path is too long or has no file title. */
+static int BeginFileRead(HWND hwndMain, const char *path, char *title, HCURSOR *phcurPrev)
+{
+    if (strlen(path) > DECK_PATH_MAX || GetFileTitleA(path, title, DECK_TITLE_MAX + 1) != 0) {
+        SetLastError(ERROR_INVALID_NAME);
+        return 0;
+    }
+    *phcurPrev = BeginWaitCursor();
+    FinishPainting(hwndMain);
+    return 1;
+}
+
 /* Reads deck file path (a full path) as File > Open does once its dialog has chosen it:
  * the wait cursor while pending painting is done and the file is read, then the windows
  * brought up to date; a file that cannot be read leaves the deck untitled with its
@@ -125,12 +140,9 @@ void OpenBinder(HWND hwndMain)
 int OpenDeckFile(HWND hwndMain, const char *path)
 {
     char title[DECK_TITLE_MAX + 1];
-    if (strlen(path) > DECK_PATH_MAX || GetFileTitleA(path, title, sizeof title) != 0) {
-        SetLastError(ERROR_INVALID_NAME);
+    HCURSOR hcurPrev;
+    if (!BeginFileRead(hwndMain, path, title, &hcurPrev))
         return 0;
-    }
-    HCURSOR hcurPrev = BeginWaitCursor();
-    FinishPainting(hwndMain);
     int fRead = ReadDeckFile(hwndMain, path);
     DWORD dwError = fRead ? ERROR_SUCCESS : GetLastError();
     if (fRead) {
@@ -161,12 +173,9 @@ int OpenDeckFile(HWND hwndMain, const char *path)
 int OpenBinderFile(HWND hwndMain, const char *path)
 {
     char title[DECK_TITLE_MAX + 1];
-    if (strlen(path) > DECK_PATH_MAX || GetFileTitleA(path, title, sizeof title) != 0) {
-        SetLastError(ERROR_INVALID_NAME);
+    HCURSOR hcurPrev;
+    if (!BeginFileRead(hwndMain, path, title, &hcurPrev))
         return 0;
-    }
-    HCURSOR hcurPrev = BeginWaitCursor();
-    FinishPainting(hwndMain);
     BeginBulkStep(DECK_STEP_BINDER);
     int fRead = ReadBinderFile(path);
     DWORD dwError = fRead ? ERROR_SUCCESS : GetLastError();

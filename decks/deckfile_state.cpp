@@ -1,5 +1,6 @@
-/* deckfile_state.cpp - the save prompt, and the shared deck file-dialog record with the
- * folder it starts in. */
+/* deckfile_state.cpp - the state of the deck's file: the save prompt of a modified deck,
+ * and the file's identity when it was opened or last saved, which tells whether another
+ * program changed it since. */
 #include "decks/deckfile_state.h"
 
 #include <cstdio>
@@ -8,15 +9,6 @@
 #include "decks/deckrecovery.h"
 #include "resource.h"
 #include "common/globals.h"
-
-OPENFILENAMEA g_ofnDeck;
-char g_szDeckFolder[DECK_PATH_MAX + 1] = "";
-
-/* The folder the deck file dialogs start in while no deck was opened or saved: the
- * user's documents folder, never the data folder among the program's own files. */
-static char s_szDocuments[MAX_PATH + 1] = "";
-
-static const char kDeckFilter[] = "Deck Files (*.deck)\0*.deck\0All Files\0*.*\0";
 
 /* The save prompt: Yes saves through the Save command and becomes IDCANCEL when that
  * does not succeed, so nothing unsaved is lost; returns IDYES, IDNO or IDCANCEL. */
@@ -35,44 +27,6 @@ int AskSaveChanges(HWND hwndMain, LPCSTR title)
     if (SendMessageA(hwndMain, WM_COMMAND, IDM_FILE_SAVE, 0) == 0)
         return IDCANCEL;
     return IDYES;
-}
-
-/* Fills the deck file-dialog record: owner, the deck filter, buffer sizes, the default
- * extension "deck", and the folder the dialogs start in: g_szDeckFolder (read from the
- * settings) while it is a folder, else the user's documents folder. */
-void InitDeckFileDialog(HWND hwndMain)
-{
-    memset(&g_ofnDeck, 0, sizeof g_ofnDeck);
-    g_ofnDeck.lStructSize = sizeof g_ofnDeck;
-    g_ofnDeck.hwndOwner = hwndMain;
-    g_ofnDeck.lpstrFilter = kDeckFilter;
-    g_ofnDeck.nMaxFile = DECK_PATH_MAX;
-    g_ofnDeck.nMaxFileTitle = DECK_TITLE_MAX;
-    g_ofnDeck.lpstrDefExt = "deck";
-
-    DWORD attrs = g_szDeckFolder[0] ? GetFileAttributesA(g_szDeckFolder) : INVALID_FILE_ATTRIBUTES;
-    if (attrs == INVALID_FILE_ATTRIBUTES || !(attrs & FILE_ATTRIBUTE_DIRECTORY))
-        g_szDeckFolder[0] = '\0';
-    if (FAILED(SHGetFolderPathA(NULL, CSIDL_PERSONAL, NULL, SHGFP_TYPE_CURRENT, s_szDocuments)))
-        s_szDocuments[0] = '\0';
-    g_ofnDeck.lpstrInitialDir = g_szDeckFolder[0] ? g_szDeckFolder : s_szDocuments;
-}
-
-/* Makes the folder of pszPath (a full path to a deck or binder file) the one the deck
- * file dialogs start in from now on, and the one the settings keep. */
-void RememberDeckFolder(const char *pszPath)
-{
-    const char *sep = strrchr(pszPath, QV_PATH_SEP);
-    if (!sep)
-        return;
-    size_t n = (size_t)(sep - pszPath);
-    if (n == 0)
-        n = 1;   /* a file in the root folder */
-    if (n > DECK_PATH_MAX)
-        return;
-    memcpy(g_szDeckFolder, pszPath, n);
-    g_szDeckFolder[n] = '\0';
-    g_ofnDeck.lpstrInitialDir = g_szDeckFolder;
 }
 
 static DeckFileStamp s_stamp;

@@ -1,6 +1,5 @@
 /* deckfile_write.cpp - writing a deck file through the safe save (a temporary file that
- * replaces the old one once it is whole and on the disk), and the Open and Save As dialogs
- * for deck files with their ".dec" correction. */
+ * replaces the old one once it is whole and on the disk). */
 #include "decks/deckfiles.h"
 
 #include <cstdio>
@@ -9,7 +8,6 @@
 
 #include "carddb/cardtable.h"
 #include "carddb/decknames.h"
-#include "decks/deckfile_state.h"
 #include "safesave.h"
 #include "common/globals.h"
 
@@ -76,57 +74,4 @@ int WriteDeckFileWithHeader(const char *path, const char *pszHeaderExtra)
 int WriteDeckFile(const char *path)
 {
     return WriteDeckFileWithHeader(path, "");
-}
-
-/* Rewrites a name ending in ".dec" (any case) to end in ".deck"; a name without "." or
- * whose last "." starts anything else is left alone, as is one that would not fit. */
-int FixDeckExtension(char *pszName, size_t cchBuf)
-{
-    char *dot = strrchr(pszName, '.');
-    if (dot == NULL || strlen(dot) != 4)
-        return 0;
-    static const char kDec[] = ".dec";
-    for (int i = 0; i < 4; i++) {
-        char c = dot[i];
-        if (c >= 'A' && c <= 'Z')
-            c = (char)(c - 'A' + 'a');
-        if (c != kDec[i])
-            return 0;
-    }
-    size_t len = strlen(pszName);
-    if (len + 2 > cchBuf)
-        return 0;
-    strcpy(dot, ".deck");
-    return 1;
-}
-
-/* Runs the open (fSave 0) or save dialog on g_ofnDeck with path as the initial name and the
- * given flags; on a choice fixes ".dec" in path and title.  Returns 1 when chosen. */
-static int ChooseDeckFile(HWND hwndMain, char *path, char *title, int fSave)
-{
-    g_ofnDeck.hwndOwner = hwndMain;
-    g_ofnDeck.lpstrFile = path;
-    g_ofnDeck.nMaxFile = DECK_PATH_MAX;
-    g_ofnDeck.lpstrFileTitle = title;
-    g_ofnDeck.nMaxFileTitle = DECK_TITLE_MAX;
-    g_ofnDeck.Flags = OFN_HIDEREADONLY | (fSave ? OFN_OVERWRITEPROMPT : 0);
-    BOOL fChosen = fSave ? GetSaveFileNameA(&g_ofnDeck) : GetOpenFileNameA(&g_ofnDeck);
-    if (!fChosen)
-        return 0;
-    FixDeckExtension(path, DECK_PATH_MAX + 1);
-    FixDeckExtension(title, DECK_TITLE_MAX + 1);
-    RememberDeckFolder(path);
-    return 1;
-}
-
-/* The Open dialog for a deck or binder file (see deckfiles.h). */
-int ChooseDeckToOpen(HWND hwndMain, char *path, char *title)
-{
-    return ChooseDeckFile(hwndMain, path, title, 0);
-}
-
-/* The Save As dialog for a deck file, asking before overwriting (see deckfiles.h). */
-int ChooseDeckToSave(HWND hwndMain, char *path, char *title)
-{
-    return ChooseDeckFile(hwndMain, path, title, 1);
 }

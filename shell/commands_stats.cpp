@@ -5,12 +5,7 @@
 #include "common/sidemessages.h"
 #include "shell/commands.h"
 #include "analysis/deckinfo.h"
-
-/* True for the ten statistics views, Find Results and Deck Notes. */
-static int IsStatsView(int id)
-{
-    return (id >= IDM_STATS_DECKDETAIL && id <= IDM_STATS_FINDRESULTS) || id == IDM_TOOLS_DECKNOTES;
-}
+#include "analysis/viewtable.h"
 
 /* Shows view id in the Deck Information window and moves the view check mark to it.
  * Deck Notes chosen while the notes are shown goes back to the last other view and brings
@@ -18,9 +13,8 @@ static int IsStatsView(int id)
  * search enables it. */
 void SelectStatsView(HWND hwnd, int id)
 {
-    for (int v = IDM_STATS_DECKDETAIL; v <= IDM_STATS_FINDRESULTS; v++)
-        CheckMenuItem(g_hMenu, (UINT)v, MF_BYCOMMAND | MF_UNCHECKED);
-    CheckMenuItem(g_hMenu, IDM_TOOLS_DECKNOTES, MF_BYCOMMAND | MF_UNCHECKED);
+    for (int i = 0; i < g_nDeckInfoViews; i++)
+        CheckMenuItem(g_hMenu, (UINT)g_aDeckInfoViews[i].id, MF_BYCOMMAND | MF_UNCHECKED);
 
     if (g_idStatsView == IDM_TOOLS_DECKNOTES && id == IDM_TOOLS_DECKNOTES) {
         SetForegroundWindow(hwnd);
@@ -69,7 +63,7 @@ static void ToggleKeepFind(void)
  * of them. */
 int OnStatsCommand(HWND hwnd, int id)
 {
-    if (IsStatsView(id)) {
+    if (FindDeckInfoView(id)) {
         SelectStatsView(hwnd, id);
         return 1;
     }

@@ -1,6 +1,7 @@
-/* reportrun.cpp - the report option: the tables of view, range style and listing option
- * names the command line takes, and the windowless run that opens a deck file and writes
- * what Send Stats to (or Print Deck to) would send to the standard output. */
+/* reportrun.cpp - the report option: the names of views (from the table of views), range
+ * styles and listing options the command line takes, and the windowless run that opens a
+ * deck file and writes what Send Stats to (or Print Deck to) would send to the standard
+ * output. */
 #include "shell/reportrun.h"
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "analysis/reports.h"
+#include "analysis/viewtable.h"
 #include "resource.h"
 #include "common/globals.h"
 #include "shell/startup.h"
@@ -21,15 +23,9 @@ struct NamedId {
     int id;
 };
 
-/* The views, in the order of the Statistics menu, and the listing. */
-static const NamedId kViews[] = {
-    {"detail", IDM_STATS_DECKDETAIL},       {"summary", IDM_STATS_DECKSUMMARY},
-    {"destiny", IDM_STATS_DESTINY},         {"sets", IDM_STATS_SETSSUMMARY},
-    {"probabilities", IDM_STATS_PROBABILITIES}, {"locations", IDM_STATS_LOCATIONS},
-    {"characters", IDM_STATS_CHARACTERS},   {"ships", IDM_STATS_SHIPS},
-    {"interrupts", IDM_STATS_INTERRUPTS},   {"weapons", IDM_STATS_WEAPONS},
-    {"listing", REPORT_LISTING},
-};
+/* The views are named by their table (analysis/viewtable.h), in the order of the Statistics
+ * menu; the listing comes after them. */
+#define LISTING_NAME "listing"
 
 /* The range styles, as the Ranges menu names them. */
 static const NamedId kRanges[] = {
@@ -70,7 +66,15 @@ static int FindNamed(const NamedId (&table)[N], const char *name)
     return 0;
 }
 
-int FindReportView(const char *name) { return FindNamed(kViews, name); }
+int FindReportView(const char *name)
+{
+    for (int i = 0; i < g_nDeckInfoViews; i++) {
+        const DeckInfoView &view = g_aDeckInfoViews[i];
+        if (view.pszReportName && strcmp(view.pszReportName, name) == 0)
+            return view.id;
+    }
+    return strcmp(name, LISTING_NAME) == 0 ? REPORT_LISTING : 0;
+}
 int FindRangeStyle(const char *name) { return FindNamed(kRanges, name); }
 
 int ParseListingOptions(const char *text, ListingOptions *p, std::string *pBad)
@@ -108,10 +112,12 @@ std::string ReportOptionNames(int list)
             out += ", ";
         out += name;
     };
-    if (list == OPT_NAMES_VIEWS)
-        for (const NamedId &n : kViews)
-            add(n.pszName);
-    else if (list == OPT_NAMES_RANGES)
+    if (list == OPT_NAMES_VIEWS) {
+        for (int i = 0; i < g_nDeckInfoViews; i++)
+            if (g_aDeckInfoViews[i].pszReportName)
+                add(g_aDeckInfoViews[i].pszReportName);
+        add(LISTING_NAME);
+    } else if (list == OPT_NAMES_RANGES)
         for (const NamedId &n : kRanges)
             add(n.pszName);
     else

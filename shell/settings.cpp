@@ -13,6 +13,7 @@
 #include "common/savefailure.h"
 #include "shell/startup.h"
 #include "decks/deckfile_state.h"
+#include "analysis/viewtable.h"
 
 /* How an option is kept in the file. */
 enum SettingKind {
@@ -106,23 +107,43 @@ static void ReadIniNumber(const char *section, const char *key, int *pValue)
     *pValue = (int)GetPrivateProfileIntA(section, key, *pValue, g_szIniFile);
 }
 
+/* The Deck Information window's views (its table of views says which), and those Deck
+ * Notes and Keep Find Results go back to: any but the notes. */
+static int IsDeckInfoView(int id)
+{
+    return FindDeckInfoView(id) != nullptr;
+}
+static int IsViewToGoBackTo(int id)
+{
+    const DeckInfoView *view = FindDeckInfoView(id);
+    return view && view->kind != VIEW_KIND_NOTES;
+}
+
+/* Find Results and Deck Notes are passing views: the file keeps the view shown before
+ * them. */
+static int IsPassingView(int id)
+{
+    const DeckInfoView *view = FindDeckInfoView(id);
+    return view && (view->kind == VIEW_KIND_SEARCH || view->kind == VIEW_KIND_NOTES);
+}
+
 /* The commands a setting of an exclusive group may hold, and the group's default.  The
  * stored number is run as a command (the sort order at every start) or switched to as a
  * view, so a damaged number must never name a command of another group. */
 struct CommandGroup {
-    int idFirst, idLast;   /* the group's commands */
-    int idExtra;           /* one more command of the group (0: none) */
+    int idFirst, idLast;        /* the group's commands, */
+    int (*pfnHolds)(int id);    /* or (when not NULL) those this says are the group's */
     int idDefault;
 };
 
 static CommandGroup GroupOf(SettingKind kind)
 {
     switch (kind) {
-    case SK_STATSMODE: return {IDM_STATS_DECKDETAIL, IDM_STATS_FINDRESULTS, IDM_TOOLS_DECKNOTES, IDM_STATS_DECKDETAIL};
-    case SK_PREVVIEW: return {IDM_STATS_DECKDETAIL, IDM_STATS_FINDRESULTS, 0, IDM_STATS_DECKDETAIL};
-    case SK_RANGE: return {IDM_RANGE_LOWMEDHIGH, IDM_RANGE_MED, 0, IDM_RANGE_LOWMEDHIGH};
-    case SK_PRINTDEST: return {IDC_PRINT_CLIPBOARD, IDC_PRINT_PRINTER, 0, IDC_PRINT_CLIPBOARD};
-    default: return {IDM_SORT_NAME, IDM_SORT_CUSTOM, 0, IDM_SORT_NAME};
+    case SK_STATSMODE: return {0, 0, IsDeckInfoView, IDM_STATS_DECKDETAIL};
+    case SK_PREVVIEW: return {0, 0, IsViewToGoBackTo, IDM_STATS_DECKDETAIL};
+    case SK_RANGE: return {IDM_RANGE_LOWMEDHIGH, IDM_RANGE_MED, nullptr, IDM_RANGE_LOWMEDHIGH};
+    case SK_PRINTDEST: return {IDC_PRINT_CLIPBOARD, IDC_PRINT_PRINTER, nullptr, IDC_PRINT_CLIPBOARD};
+    default: return {IDM_SORT_NAME, IDM_SORT_CUSTOM, nullptr, IDM_SORT_NAME};
     }
 }
 
@@ -133,7 +154,7 @@ static void ReadIniCommand(const SettingDef *def)
     CommandGroup g = GroupOf(def->kind);
     ReadIniNumber(def->section, def->key, def->pValue);
     int id = *def->pValue;
-    if (!((id >= g.idFirst && id <= g.idLast) || (g.idExtra != 0 && id == g.idExtra)))
+    if (g.pfnHolds ? !g.pfnHolds(id) : !(id >= g.idFirst && id <= g.idLast))
         *def->pValue = g.idDefault;
 }
 
@@ -204,9 +225,7 @@ static BOOL SaveSetting(const SettingDef *def)
     case SK_SIDEFLAG:
         return WritePrivateProfileStringA(def->section, def->key, *def->pValue ? "1" : "0", g_szIniFile);
     case SK_STATSMODE:
-        /* Find Results and Deck Notes are passing views: the file keeps the view shown
-         * before them. */
-        if (*def->pValue == IDM_STATS_FINDRESULTS || *def->pValue == IDM_TOOLS_DECKNOTES)
+        if (IsPassingView(*def->pValue))
             return TRUE;
         /* fall through */
     case SK_PREVVIEW:

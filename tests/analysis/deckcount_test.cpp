@@ -2,6 +2,7 @@
  * and hand chances, ranges in the three styles, the matching rule, counts and sums, and
  * what hidden cards and negative quantities do to them. */
 #include "deck_fixture.h"
+#include "deckcount_reference.h"
 
 #include "carddb/cardtable.h"
 #include "common/globals.h"
@@ -45,24 +46,42 @@ TEST(FormatDrawOdds, TotalsOneToSevenHaveNoHandChance)
     }
 }
 
+struct TypeSubCase {
+    char type, sub;     /* the card's */
+    char wantType, wantSub;
+    bool match;
+};
+const TypeSubCase kTypeSubCases[] = {
+    {'C', 'I', 'C', 'z', true},  {'C', 'R', 'C', 'z', true},  {'C', 'A', 'C', 'z', false},
+    {'E', 'I', 'C', 'z', false}, {'W', 'R', 'C', 'z', false}, {'E', 'I', '*', 'z', true},
+    {'C', 'J', 'C', '*', true},  {'S', 'S', 'S', 'C', false}, {'L', 'P', '*', '*', true},
+    {'c', 'I', 'C', 'I', false}, {'C', 'i', 'C', 'I', false}, {'V', 'B', 'V', '*', true},
+};
+
 TEST(MatchesTypeSub, Rule)
 {
-    struct Case {
-        char type, sub;     /* the card's */
-        char wantType, wantSub;
-        bool match;
-    } cases[] = {
-        {'C', 'I', 'C', 'z', true},  {'C', 'R', 'C', 'z', true},  {'C', 'A', 'C', 'z', false},
-        {'E', 'I', 'C', 'z', false}, {'W', 'R', 'C', 'z', false}, {'E', 'I', '*', 'z', true},
-        {'C', 'J', 'C', '*', true},  {'S', 'S', 'S', 'C', false}, {'L', 'P', '*', '*', true},
-        {'c', 'I', 'C', 'I', false}, {'C', 'i', 'C', 'I', false}, {'V', 'B', 'V', '*', true},
-    };
-    for (const Case &c : cases) {
+    for (const TypeSubCase &c : kTypeSubCases) {
         std::string code = Code('1', c.type, c.sub);
         CardEntry card = {};
         card.pszCode = code.c_str();
         EXPECT_EQ(c.match, MatchesTypeSub(&card, c.wantType, c.wantSub))
             << c.type << c.sub << " against " << c.wantType << c.wantSub;
+    }
+}
+
+/* The tally's sums and ranges take the cards of the same rule: one card with a pilot 'Y'
+ * and destiny 1 counts for the sum and the range exactly when it matches. */
+TEST_F(DeckStatsTest, TallyMatchesTypeAndSubtypeByTheRule)
+{
+    for (const TypeSubCase &c : kTypeSubCases) {
+        Load({{Code('1', c.type, c.sub, "0000Y0"), "Card ", 1}});
+        BuildDeckTally(nullptr);
+        char range[STATS_TEXT_MAX];
+        TallyFormatRange(c.wantType, c.wantSub, CODE_DESTINY, range);
+        EXPECT_EQ(c.match ? 1 : 0, TallySumValues(c.wantType, c.wantSub, 7))
+            << c.type << c.sub << " against " << c.wantType << c.wantSub;
+        EXPECT_STREQ(c.match ? "1" : "0", range) << c.type << c.sub << " against " << c.wantType << c.wantSub;
+        FreeCardTables();
     }
 }
 

@@ -203,13 +203,3 @@ TEST(CardStatus, Texts)
     EXPECT_STREQ(CardStatusText(-3), "");
 }
 
-TEST_F(CardDbTest, FileLengthKeepsThePosition)
-{
-    Put("f.bin", std::string(1234, 'x'));
-    FILE *fp = fopen((dir / "f.bin").string().c_str(), "rb");
-    ASSERT_NE(fp, nullptr);
-    fseek(fp, 100, SEEK_SET);
-    EXPECT_EQ(FileLength(fp), 1234);
-    EXPECT_EQ(ftell(fp), 100);
-    fclose(fp);
-}

@@ -109,7 +109,7 @@ TEST_P(DecodeIcons, MatchesTable)
     std::string code = CodeLine(c.edits);
     g_pCards[1].pszCode = code.c_str();
     g_pCards[1].fLoaded = 1;
-    DecodeCardIcons(1);
+    DecodeWholeCodeIcons(&g_pCards[1]);
     const CardEntry &e = g_pCards[1];
     EXPECT_EQ(e.iconType, c.want.type) << c.name;
     EXPECT_EQ(e.iconDestiny1, c.want.destiny1) << c.name;
@@ -144,10 +144,10 @@ TEST(CardTable, SpareCapacityIsZeroAndRedecodingClearsOldIcons)
     const CardEntry zero = {};
     EXPECT_EQ(0, memcmp(&g_pCards[2], &zero, sizeof zero));
     g_pCards[0].pszCode = "2CR00001YR1plY0N0";
-    DecodeCardIcons(0);
+    DecodeWholeCodeIcons(&g_pCards[0]);
     EXPECT_NE(g_pCards[0].iconExtra1, 0u);
     g_pCards[0].pszCode = "5D0000000R1pl00N0";
-    DecodeCardIcons(0);
+    DecodeWholeCodeIcons(&g_pCards[0]);
     EXPECT_EQ(g_pCards[0].iconExtra1, 0u);
     EXPECT_EQ(g_pCards[0].iconExtra2, 0u);
     g_nCards = g_nVisible = 1;

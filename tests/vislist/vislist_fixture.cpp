@@ -122,3 +122,11 @@ CardSlot *SlotOfName(const char *name, int nth)
     }
     return nullptr;
 }
+
+int SlotOfCard(int iCard)
+{
+    for (int k = 0; k < g_nCards; k++)
+        if (g_pSlots[k].iCard == iCard)
+            return k;
+    return 0;
+}

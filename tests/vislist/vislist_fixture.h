@@ -40,5 +40,7 @@ bool SameListState(const ListState &a, const ListState &b, std::string *pWhy);
 std::vector<std::string> VisibleNames(void);
 /* The slot holding the card named name (first in table order), or nullptr. */
 CardSlot *SlotOfName(const char *name, int nth = 0);
+/* List index of the first of the g_nCards slots that holds card iCard; 0 when none does. */
+int SlotOfCard(int iCard);
 
 #endif /* QV_TESTS_VISLIST_FIXTURE_H */

@@ -392,16 +392,4 @@ TEST(SlotOfCard, FindsTheListIndexOrGivesZero)
     EXPECT_EQ(SlotOfCard(-1), 0);
 }
 
-TEST(SetOrderIndex, LastRowOfTheLetterOrZero)
-{
-    LoadFixtureCards({});
-    EXPECT_EQ(SetOrderIndex('p'), 0);
-    EXPECT_EQ(SetOrderIndex('U'), 1);
-    EXPECT_EQ(SetOrderIndex('R'), 23);
-    EXPECT_EQ(SetOrderIndex('x'), 0);
-    EXPECT_EQ(SetOrderIndex('\0'), 0);
-    g_aSetList[24][0] = 'U';
-    EXPECT_EQ(SetOrderIndex('U'), 24);
-}
-
 } // namespace
