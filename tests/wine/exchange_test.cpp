@@ -19,7 +19,7 @@
 #include "exchange_steps.h"
 #include "resource.h"
 #include "common/globals.h"
-#include "support/running_program.h"
+#include "support/program/running_program.h"
 #include "testing.h"
 
 static_assert(EXCHANGE_UNDO == IDM_EDIT_UNDO && EXCHANGE_REDO == IDM_EDIT_REDO, "the exchange steps name the Edit menu's commands");
