@@ -22,7 +22,7 @@
 #include "decks/deckfiles.h"
 #include "decks/deckhistory.h"
 #include "resource.h"
-#include "support/running_program.h"
+#include "support/program/running_program.h"
 #include "testing.h"
 
 /* What undo and redo must give back: every card's deck, own and binder quantity (by card

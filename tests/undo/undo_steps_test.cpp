@@ -6,7 +6,7 @@
  * history, and Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z wherever the main window's keys work. */
 #include "undo_fixture.h"
 
-#include "support/keyboard.h"
+#include "support/program/keyboard.h"
 
 namespace {
 
