@@ -1,8 +1,8 @@
 /* chartpaint.cpp - the picture of the Deck Charts view, drawn with GDI calls only: the
  * destiny bars of each side, one bar per side split by card type, and a line per card type
  * of the chance to draw one of its cards, with their axes, ticks and labels and one legend
- * of the types, laid out from the font's height so that nothing is cut off down to a
- * picture of 400 x 300 pixels.  Light side bars are white and dark side bars shaded, as the
+ * of the types, laid out from the font's height so that nothing is cut off or covered down
+ * to a picture of 20 x 15 lines of its font (300 x 225 pixels in the list font).  Light side bars are white and dark side bars shaded, as the
  * card list shows the two sides; the types take the card list's colours. */
 #include <climits>
 #include <cstdio>
@@ -325,7 +325,7 @@ void PaintOdds(const Canvas &cv, const RECT &rc, const DeckCharts *c, const int 
         if (q > 0)
             Line(cv, plotLeft + 1, y, plotRight + 1, y, kGrid);
         Line(cv, plotLeft - gap / 2 - 1, y, plotLeft, y, kAxis);
-        char t[8];
+        char t[16];
         snprintf(t, sizeof t, "%d%%", q * 25);
         int ty = y - th / 2;
         if (ty < plotTop - th / 2 - gap)
@@ -353,7 +353,7 @@ void PaintOdds(const Canvas &cv, const RECT &rc, const DeckCharts *c, const int 
     for (int n = 1; n <= CHART_DRAWS; n++) {
         Line(cv, xOf(n), plotBottom, xOf(n), plotBottom + gap / 2 + 1, kAxis);
         if (n == 1 || n % every == 0) {
-            char t[8];
+            char t[16];
             snprintf(t, sizeof t, "%d", n);
             Text(cv, xOf(n), plotBottom + gap / 2, t, TA_CENTER, kAxis);
         }
