@@ -45,7 +45,7 @@ void NotifyWinEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild)
         return;
     switch (event) {
     case EVENT_OBJECT_FOCUS:
-        if (w->client->hasFocus())
+        if (g_qvFocus == w)
             Tell(w->client, QAccessible::Focus, child);
         break;
     case EVENT_OBJECT_SELECTION:
@@ -72,7 +72,7 @@ void QvAccListBoxChanged(QvWnd *list)
     int f = host ? host->FocusItem() : -1;
     if (f < 0)
         return;
-    if (list->client->hasFocus())
+    if (g_qvFocus == list)
         Tell(list->client, QAccessible::Focus, f);
     Tell(list->client, QAccessible::Selection, f);
 }
@@ -83,12 +83,13 @@ void QvAccFocusIn(QvWnd *w)
 {
     if (!QAccessible::isActive() || !w || !w->client)
         return;
+    QvAccLinkLabel(w);
     HWND h = QvH(w);
     QMetaObject::invokeMethod(
         qApp,
         [h]() {
             QvWnd *x = QvW(h);
-            if (!x || !x->client || !x->client->hasFocus())
+            if (!x || !x->client || g_qvFocus != x)
                 return;
             QvItemHost *host = QvItemHostOf(x->client);
             int f = host ? host->FocusItem() : -1;

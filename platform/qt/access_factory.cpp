@@ -3,11 +3,11 @@
  * (a top-level window is a frame, a dialog a dialog, modal while its loop runs), the
  * client area of a window that paints its own items (the window procedure answers
  * WM_QV_ACCQUERY, as a Windows program answers WM_GETOBJECT), and message boxes as
- * alerts.  Edit controls keep Qt's own interface; they are named by the static text before
- * them in the dialog template, linked as their label when Qt first asks for them. */
+ * alerts.  Edit controls keep Qt's own interface (Qt makes it as the control is made, before
+ * the layer knows the control): they are named by the static text before them, linked as
+ * their label once a client reaches them (access_names.cpp). */
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include "access_p.h"
 #include "accessible.h"
@@ -124,7 +124,13 @@ public:
             return QvFromAnsiDisplay(w->text.c_str());
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return ItemCount() + QAccessibleWidget::childCount(); }
+    int childCount() const override
+    {
+        if (QvWnd *w = QvW(m_wnd))
+            for (QvWnd *c : w->children)
+                QvAccLinkLabel(c);
+        return ItemCount() + QAccessibleWidget::childCount();
+    }
     QAccessibleInterface *child(int i) const override
     {
         int n = ItemCount();
@@ -154,7 +160,7 @@ public:
     }
     QAccessibleInterface *focusChild() const override
     {
-        int f = widget()->hasFocus() ? FocusItem() : -1;
+        int f = KeyboardFocus() ? FocusItem() : -1;
         return f >= 0 ? Item(f) : QAccessibleWidget::focusChild();
     }
 
@@ -176,23 +182,6 @@ public:
     }
 };
 
-/* The window record a control's own widget stands for (not one of its parents'). */
-QvWnd *ControlOf(QWidget *wid)
-{
-    QVariant v = wid->property("qvwnd");
-    return v.isValid() ? QvW((HWND)v.value<void *>()) : nullptr;
-}
-
-/* Makes the static control that names an edit control its label, so Qt's own interface of
- * the edit control is named by it (and the label reads as its label). */
-void LinkLabel(QWidget *edit, QvWnd *w)
-{
-    QvWnd *label = QvLabelOf(w);
-    QLabel *l = label ? qobject_cast<QLabel *>(label->client) : nullptr;
-    if (l && l->buddy() != edit)
-        l->setBuddy(edit);
-}
-
 QAccessibleInterface *Factory(const QString &, QObject *obj)
 {
     if (!obj)
@@ -210,9 +199,6 @@ QAccessibleInterface *Factory(const QString &, QObject *obj)
         return QvW(QvH(c->wnd)) ? new ClientAccessible(wid, c->wnd) : nullptr;
     if (qobject_cast<QMessageBox *>(wid))
         return new AlertAccessible(wid);
-    QvWnd *w = ControlOf(wid);
-    if (w && w->ctlKind == QVC_EDIT && wid == w->client)
-        LinkLabel(wid, w);
     return nullptr; /* Qt's own interface */
 }
 

@@ -13,7 +13,9 @@ namespace {
  * each time, so it reads what is painted now. */
 class ItemAccessible : public QAccessibleInterface {
 public:
-    ItemAccessible(QWidget *host, int index) : m_host(host), m_index(index) {}
+    ItemAccessible(QWidget *host, int index) : m_host(host), m_index(index) { s_live++; }
+    ~ItemAccessible() override { s_live--; }
+    static int s_live;
     bool isValid() const override
     {
         QvItemHost *h = Host();
@@ -67,7 +69,7 @@ public:
         QRect r = h->ItemRect(m_index);
         if (r.isEmpty() || !area || !area->rect().intersects(r))
             s.offscreen = true;
-        if (h->FocusItem() == m_index && m_host && m_host->hasFocus())
+        if (h->FocusItem() == m_index && h->KeyboardFocus())
             s.focused = true;
         if (m_host && !m_host->isEnabled())
             s.disabled = true;
@@ -82,11 +84,15 @@ private:
     int m_index;
 };
 
+int ItemAccessible::s_live = 0;
+
 } // namespace
+
+int QvLiveItemAccessibles(void) { return ItemAccessible::s_live; }
 
 QvItemHost *QvItemHostOf(QWidget *w)
 {
-    if (!w || !QAccessible::isActive())
+    if (!w)
         return nullptr;
     return dynamic_cast<QvItemHost *>(QAccessible::queryAccessibleInterface(w));
 }
@@ -125,6 +131,12 @@ QAccessibleInterface *QvItemHost::Item(int i) const
     m_ids[i] = QAccessible::registerAccessibleInterface(iface);
     m_order.push_back(i);
     return iface;
+}
+
+bool QvItemHost::KeyboardFocus() const
+{
+    QvWnd *w = QvWndFromWidget(widget());
+    return w && w == g_qvFocus;
 }
 
 int QvItemHost::IndexOfItem(const QAccessibleInterface *iface) const

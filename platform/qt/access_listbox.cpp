@@ -40,7 +40,7 @@ public:
         int every = 0;
         QvLbTabStops(w, lw->viewport(), &stops, &every);
         QFontMetrics fm(QvFontOf(w->font ? w->font : QvSystemFont()), lw->viewport());
-        const int width = lw->viewport()->width();
+        const int width = RowWidth(lw);
         QStringList cols;
         int x = QV_LB_TEXT_X;
         for (const char *p = s;;) {
@@ -88,7 +88,7 @@ public:
         if (!lw)
             return QRect();
         int rh = lw->RowHeight();
-        return QRect(0, (i - lw->lb.top) * rh, lw->viewport()->width(), rh);
+        return QRect(0, (i - lw->lb.top) * rh, RowWidth(lw), rh);
     }
     int FocusItem() const override
     {
@@ -97,6 +97,16 @@ public:
             return -1;
         int c = QvLbMultiSel(lw->wnd()) ? lw->lb.caret : (lw->lb.cur >= 0 ? lw->lb.cur : lw->lb.caret);
         return c >= 0 && c < ItemCount() ? c : -1;
+    }
+
+    /* The width the rows are painted in: inside the frame, left of a scroll bar that the
+       rows need (taken from the widget's geometry, which is right even while hidden). */
+    static int RowWidth(QvListBoxWidget *lw)
+    {
+        int width = lw->contentsRect().width();
+        bool bar = lw->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                   (lw->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && lw->MaxTop() > 0);
+        return std::max(0, width - (bar ? lw->verticalScrollBar()->sizeHint().width() : 0));
     }
 
     QString text(QAccessible::Text t) const override
@@ -143,7 +153,7 @@ public:
     }
     QAccessibleInterface *focusChild() const override
     {
-        int f = widget()->hasFocus() ? FocusItem() : -1;
+        int f = KeyboardFocus() ? FocusItem() : -1;
         return f >= 0 ? Item(f) : nullptr;
     }
 

@@ -2,6 +2,7 @@
  * without a text of its own (an edit control, a list box) is named by the static text
  * control before it in the dialog template (its creation order, which is the z-order and
  * the tab order), found as Windows' accessibility finds it; texts lose their mnemonic '&'. */
+#include <QLabel>
 #include "access_p.h"
 
 QString QvStripMnemonic(const QString &s)
@@ -58,4 +59,20 @@ QString QvLabelText(QvWnd *ctl)
         return QString();
     QString s = QvFromAnsiDisplay(label->text.c_str());
     return (label->style & SS_NOPREFIX) ? s : QvStripMnemonic(s);
+}
+
+void QvAccLinkLabel(QvWnd *ctl)
+{
+    if (!ctl || !ctl->alive || ctl->ctlKind != QVC_EDIT || !ctl->client)
+        return;
+    QvWnd *label = QvLabelOf(ctl);
+    QLabel *l = label ? qobject_cast<QLabel *>(label->client) : nullptr;
+    if (!l || l->buddy() == ctl->client)
+        return;
+    l->setBuddy(ctl->client);
+    /* a client may have read the control's name before it had its label */
+    if (QAccessible::isActive()) {
+        QAccessibleEvent ev(ctl->client, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&ev);
+    }
 }

@@ -33,6 +33,8 @@ public:
     virtual QAccessible::State ItemState(int i) const = 0;
     virtual QRect ItemRect(int i) const = 0;   /* widget coordinates; empty: not painted */
     virtual int FocusItem() const = 0;         /* -1 for none */
+    /* Whether the widget's window has the keyboard focus (GetFocus). */
+    bool KeyboardFocus() const;
     /* The interface of item i (in range), made and kept as above. */
     QAccessibleInterface *Item(int i) const;
     /* Index of an item interface of this host, -1 for any other interface. */
@@ -47,9 +49,11 @@ private:
     mutable std::list<int> m_order;   /* item numbers, the last asked for at the back */
 };
 
-/* The host interface of a widget, when it is one (NULL otherwise; never makes one while
- * Qt's accessibility is off). */
+/* The host interface of a widget, when it is one (NULL otherwise).  Made on the first
+ * question, as Qt makes every interface. */
 QvItemHost *QvItemHostOf(QWidget *w);
+/* The item interfaces alive now, all hosts together (for tests). */
+int QvLiveItemAccessibles(void);
 
 /* Interfaces of the layer's widgets, made by the factory. */
 QAccessibleInterface *QvNewListBoxAccessible(QWidget *list, QvWnd *w);    /* LISTBOX */
@@ -61,6 +65,11 @@ QAccessibleInterface *QvNewMenuItemAccessible(QAction *a);                /* men
 QString QvLabelText(QvWnd *ctl);
 /* The static control that names ctl (as QvLabelText finds it), or NULL. */
 QvWnd *QvLabelOf(QvWnd *ctl);
+/* Makes the static control that names edit control ctl (as QvLabelOf finds it) its label,
+ * so Qt's own interface of the edit control is named by it and the label reads as its
+ * label; nothing for other controls.  Done once a client reaches the control: its parent's
+ * children are asked for, it gets the focus, or it is made while a client listens. */
+void QvAccLinkLabel(QvWnd *ctl);
 /* A text with its mnemonic marks left out ("&&" stands for '&'). */
 QString QvStripMnemonic(const QString &s);
 

@@ -313,6 +313,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     }
     if (!w->enabled && w->client)
         w->client->setEnabled(false);
+    if (QAccessible::isActive())
+        QvAccLinkLabel(w);
     QvLayoutFrame(w);
 
     CREATESTRUCTA cs;
