@@ -16,6 +16,12 @@
 #include "platform/qt/ctl_listbox_p.h"
 #include "layer_fixture.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) && !defined(__SANITIZE_ADDRESS__)
+#define __SANITIZE_ADDRESS__ 1
+#endif
+#endif
+
 namespace {
 
 QAccessibleInterface *Iface(HWND h)
@@ -223,7 +229,12 @@ TEST_F(AccessibilityTest, WalkingAHundredThousandRowsKeepsNoInterfacePerRow)
         }
     }
     EXPECT_LE(QvLiveItemAccessibles() - before, (int)QvItemHost::kKept);
+#if !defined(__SANITIZE_ADDRESS__)
+    /* (AddressSanitizer keeps freed memory in quarantine: there the count above tells) */
     EXPECT_LT(ResidentBytes() - rss, 4LL << 20) << "walking the rows left memory behind";
+#else
+    (void)rss;
+#endif
     DestroyWindow(lb);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(QvLiveItemAccessibles(), before) << "the rows go with their list";
