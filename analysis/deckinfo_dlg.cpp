@@ -192,7 +192,7 @@ static int RefreshViewPicture(HWND hDlg, const DeckInfoView *view)
     snprintf(caption, sizeof caption, "Cards: %d", deck.T);
     SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, g_nVisible > 0 ? caption : "no cards");
     view->pPicture->pfnCount(&deck);
-    InvalidateRect(GetDlgItem(hDlg, IDC_DECKINFO_PICTURE), NULL, FALSE);
+    PictureChanged(GetDlgItem(hDlg, IDC_DECKINFO_PICTURE));
     return g_nVisible > 0;
 }
 

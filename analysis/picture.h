@@ -32,8 +32,13 @@ void EndPictureBitmap(PictureBitmap *p);
 
 /* The Deck Information window's picture control (id IDC_DECKINFO_PICTURE), a child of
  * hDlg: it paints the picture of the view g_idStatsView (white when the view has none) in
- * the font WM_SETFONT gave it, through a bitmap so that nothing flickers. */
+ * the font WM_SETFONT gave it, through a bitmap so that nothing flickers; to a screen
+ * reader it is a pane of the lines of the view's report. */
 HWND CreatePictureControl(HWND hDlg);
+/* The figures of the picture changed (a refresh counted them): picture control hPicture
+ * paints again, and a screen reader, which reads the picture as the lines of the view's
+ * report (WM_QV_ACCQUERY), is told. */
+void PictureChanged(HWND hPicture);
 
 /* The picture of view idView (a view with a picture) for the deck as the visible list holds
  * it now, PICTURE_WIDTH x PICTURE_HEIGHT in the list font, as a PNG file's bytes into *png.

@@ -1,10 +1,15 @@
 /* picturewnd.cpp - the picture of a view in memory (a DIB section in a memory DC), and the
  * Deck Information window's picture control that paints the current view's picture
- * through it. */
+ * through it and gives a screen reader the picture's figures as text. */
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "accessible.h"
 #include "analysis/deckstats.h"
 #include "analysis/picture.h"
+#include "analysis/reports.h"
 #include "common/globals.h"
 #include "resource.h"
 
@@ -119,9 +124,81 @@ static void OnPicturePaint(HWND hwnd)
     EndPaint(hwnd, &ps);
 }
 
+/* ---- what a screen reader reads ----------------------------------------------------- */
+
+/* The picture's figures as a screen reader reads them: the lines of the view's report after
+ * its title, each with its runs of blanks made one; made once per refresh. */
+static std::vector<std::string> s_accLines;
+static bool s_fAccLinesMade = false;
+
+static const std::vector<std::string> &AccessibleLines(void)
+{
+    if (s_fAccLinesMade)
+        return s_accLines;
+    s_accLines.clear();
+    std::string report;
+    AppendViewReport(&report, g_idStatsView);
+    size_t start = report.find('\n');   /* after the title */
+    while (start != std::string::npos && start < report.size()) {
+        size_t end = report.find('\n', start + 1);
+        std::string line, raw = report.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+        for (char c : raw)
+            if (c != ' ' || (!line.empty() && line.back() != ' '))
+                line += c;
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        if (!line.empty())
+            s_accLines.push_back(line);
+        start = end;
+    }
+    s_fAccLinesMade = true;
+    return s_accLines;
+}
+
+/* WM_QV_ACCQUERY: a pane of text fields, the report's lines, each as large as the picture
+ * (the lines are what the bars and curves show, not one part of them). */
+static LRESULT OnPictureAccQuery(HWND hwnd, WPARAM what, LPARAM lParam)
+{
+    const DeckInfoView *view = FindDeckInfoView(g_idStatsView);
+    if (!view || !view->pPicture)
+        return DefWindowProcA(hwnd, WM_QV_ACCQUERY, what, lParam);
+    const std::vector<std::string> &lines = AccessibleLines();
+    switch (what) {
+    case QVACC_COUNT:
+        return (LRESULT)lines.size();
+    case QVACC_ROLE:
+        return ROLE_SYSTEM_PANE;
+    case QVACC_FOCUS:
+    case QVACC_HITTEST:
+        return -1;
+    case QVACC_ITEM: {
+        QVACCITEM *it = (QVACCITEM *)lParam;
+        if (!it || it->iItem < 0 || it->iItem >= (int)lines.size())
+            return FALSE;
+        if (it->pszName && it->cchName > 0)
+            snprintf(it->pszName, (size_t)it->cchName, "%s", lines[(size_t)it->iItem].c_str());
+        it->dwRole = ROLE_SYSTEM_STATICTEXT;
+        it->dwState = 0;
+        GetClientRect(hwnd, &it->rcItem);
+        return TRUE;
+    }
+    }
+    return DefWindowProcA(hwnd, WM_QV_ACCQUERY, what, lParam);
+}
+
+void PictureChanged(HWND hPicture)
+{
+    s_fAccLinesMade = false;
+    s_accLines.clear();
+    InvalidateRect(hPicture, NULL, FALSE);
+    NotifyWinEvent(EVENT_OBJECT_REORDER, hPicture, OBJID_CLIENT, CHILDID_SELF);
+}
+
 static LRESULT CALLBACK PictureWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
+    case WM_QV_ACCQUERY:
+        return OnPictureAccQuery(hwnd, wParam, lParam);
     case WM_PAINT:
         OnPicturePaint(hwnd);
         return 0;

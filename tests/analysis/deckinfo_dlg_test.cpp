@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "accessible.h"
 #include "analysis/testdraw.h"
 #include "carddb/cardtable.h"
 #include "resource.h"
@@ -331,6 +332,25 @@ TEST_F(DeckInfoDlgTest, ChartsPaintInPlaceOfTheListAndFollowEveryRefresh)
     RECT update;
     EXPECT_TRUE(GetUpdateRect(picture, &update, FALSE)) << "the refresh has the picture painted again";
     EXPECT_TRUE(has(paintedTexts(), "37"));
+
+    /* a screen reader reads the figures: the lines of the report */
+    std::vector<std::string> read;
+    int n = (int)SendMessageA(picture, WM_QV_ACCQUERY, QVACC_COUNT, 0);
+    EXPECT_EQ(ROLE_SYSTEM_PANE, SendMessageA(picture, WM_QV_ACCQUERY, QVACC_ROLE, 0));
+    for (int i = 0; i < n; i++) {
+        char name[256] = "";
+        QVACCITEM it = {};
+        it.iItem = i;
+        it.pszName = name;
+        it.cchName = sizeof name;
+        EXPECT_TRUE(SendMessageA(picture, WM_QV_ACCQUERY, QVACC_ITEM, (LPARAM)&it));
+        EXPECT_EQ((DWORD)ROLE_SYSTEM_STATICTEXT, it.dwRole);
+        read.push_back(name);
+    }
+    ASSERT_GE(read.size(), 3u);
+    EXPECT_EQ("Cards: 40", read[0]);
+    EXPECT_EQ("destiny light dark", read[1]);
+    EXPECT_TRUE(has(read, "3 0 37")) << "destiny 3: Dark Lancer's 37";
 
     /* the window's size: the picture follows */
     MoveWindow(hDlg, 300, 60, 420, 330, TRUE);
