@@ -15,7 +15,6 @@
 #include "common/filemessages.h"
 #include "resource.h"
 #include "common/globals.h"
-#include "common/savefailure.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
 #include "carddb/decknames.h"
@@ -412,17 +411,14 @@ int LoadPriceGuide(void)
     return fRead;
 }
 
-/* The price guide file of the data folder, into szPath; 0 when its name is too long. */
-static int PriceGuidePath(char *szPath, size_t cch)
+/* The price guide file of the data folder (see priceguide.h). */
+int PriceGuidePath(char *szPath, size_t cch)
 {
     return JoinPath(szPath, cch, g_szAppDir, PRICE_GUIDE_FILE_NAME);
 }
 
-/* Writes the price guide to path: this copy's changes over the data folder's file as it
- * is on the disk now (see PriceGuideText).  Written to that file itself, the changes are
- * then on the disk and no longer this copy's alone; a failure keeps the text for the next
- * load.  Returns what SafeSaveFile returns. */
-static int SavePriceGuideTo(const char *path)
+/* Writes the price guide to path (see priceguide.h and PriceGuideText). */
+int SavePriceGuideTo(const char *path)
 {
     char szGuide[MAX_PATH + 32];
     if (!PriceGuidePath(szGuide, sizeof szGuide)) {
@@ -481,19 +477,10 @@ void SaveChangedPriceGuide(void)
         ShowFileError(g_hMainWnd, "Could not write file %s!", szPath, dwError);
 }
 
-/* The changed values at exit (see priceguide.h). */
-int SavePriceGuideAtExit(void)
+/* Nothing left to write at exit (see priceguide.h). */
+void ForgetUnsavedPriceGuide(void)
 {
-    if (g_nCards <= 0 || !g_fValuesChanged)
-        return 1;
-    char szPath[MAX_PATH + 32];
-    if (!PriceGuidePath(szPath, sizeof szPath))
-        strcpy(szPath, PRICE_GUIDE_FILE_NAME);
-    int result = SaveAtExit("Could not write file %s!", szPath, SavePriceGuideTo);
-    if (result >= 0) {
-        g_fValuesChanged = 0;   /* saved, or given up by the user: nothing left to write */
-        s_unsavedGuide.clear();
-        s_unsavedGuidePath.clear();
-    }
-    return result;
+    g_fValuesChanged = 0;
+    s_unsavedGuide.clear();
+    s_unsavedGuidePath.clear();
 }

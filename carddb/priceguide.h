@@ -4,6 +4,8 @@
 #ifndef QV_CARDDB_PRICEGUIDE_H
 #define QV_CARDDB_PRICEGUIDE_H
 
+#include <cstddef>
+
 #define PRICE_GUIDE_FILE_NAME "TARVO Price Guide.qv"
 #define PRICE_DATE_CHARS 32
 #define PRICE_DATE_READ_MAX 14
@@ -34,10 +36,18 @@ int SavePriceGuide(void);
 /* When cards are loaded and values were changed: SavePriceGuide, and a failure reported to
  * the user with the file's name and the reason.  Called before the card data is released. */
 void SaveChangedPriceGuide(void);
-/* At exit, when values were changed: SavePriceGuide, and a failure offers Retry, Save
- * Elsewhere and Quit Without Saving (savefailure.h).  Returns 1 when saved (or nothing to
- * save), 0 when the user quit without saving, -1 when the user cancelled the exit. */
-int SavePriceGuideAtExit(void);
+/* The price guide file of the data folder, into szPath (cch bytes); 0 when its name is too
+ * long. */
+int PriceGuidePath(char *szPath, size_t cch);
+/* Writes the price guide to path as SavePriceGuide writes it to the data folder's file
+ * (this copy's changes over that file as it is on the disk now).  Written to that file
+ * itself, the changes are then on the disk and no longer this copy's alone; a failure keeps
+ * the text for the next load.  For a save at exit to the file or elsewhere; returns what
+ * SafeSaveFile returns. */
+int SavePriceGuideTo(const char *path);
+/* At exit, once the changed values were saved (to the file or elsewhere) or the user gave
+ * them up: nothing is left to write, and no kept text is applied again. */
+void ForgetUnsavedPriceGuide(void);
 
 /* A value text read as a number: leading blanks skipped, an optional sign, digits with an
  * optional decimal point and exponent, up to the first character that cannot continue the

@@ -1,6 +1,5 @@
-/* setlist.h - the set table (set letter and name of every printing, in set order), the set
- * list file "TARVO Sets.qv" that fills it, and the Change Sort Order dialog that rewrites the
- * set order or the type order for the next start. */
+/* setlist.h - the set table (set letter and name of every printing, in set order) and the
+ * set list file "TARVO Sets.qv" that fills it. */
 #ifndef QV_CARDDB_SETLIST_H
 #define QV_CARDDB_SETLIST_H
 
@@ -34,9 +33,5 @@ void LoadBuiltinSetList(void);
 /* Reads the set list file into g_aSetList, creating it with the built-in list when it is
  * missing.  Returns 1, or 0 after telling the user (owner hwnd) that it cannot be created. */
 int ReadSetList(HWND hwnd);
-
-/* The Change Sort Order dialog (360): set order when g_nOrderDlgMode is 2, type order when
- * it is 1.  OK writes the new order (set list file or settings), Cancel sets the mode to 0. */
-INT_PTR CALLBACK SortOrderDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam);
 
 #endif /* QV_CARDDB_SETLIST_H */

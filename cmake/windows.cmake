@@ -2,7 +2,8 @@
 # target system is Windows (toolchain cmake/mingw-i686.cmake, scripts/build-windows.sh).
 # The same application folders are compiled against the real Windows headers and linked
 # with the system's libraries; the resource script goes through windres into the
-# executable.  No Qt, no layer, no tests, no resource compiler of ours.
+# executable.  No Qt, none of the Linux layer (only platform/shared and platform/win), no
+# tests, no resource compiler of ours.
 enable_language(RC)
 
 # The 32-bit program computes as the 64-bit ones do: floating point in SSE2 (no x87 excess
@@ -13,14 +14,10 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   add_compile_options(-msse2 -mfpmath=sse -mstackrealign)
 endif()
 
-# What the layer offers that Windows lacks, written for Windows (the *_win.cpp files), and
-# the routines of this folder that are written against the Windows API alone.
-file(GLOB QV_WIN_PLATFORM_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*_win.cpp)
-list(APPEND QV_WIN_PLATFORM_SRC
-  ${CMAKE_SOURCE_DIR}/platform/filebytes.cpp
-  ${CMAKE_SOURCE_DIR}/platform/helphtml.cpp
-  ${CMAKE_SOURCE_DIR}/platform/paths.cpp
-  ${CMAKE_SOURCE_DIR}/platform/safesave.cpp)
+# What both programs share of the layer (platform/shared/) and what the layer offers that
+# Windows lacks, written for Windows (platform/win/).
+file(GLOB QV_WIN_PLATFORM_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/shared/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/win/*.cpp)
 
 set(QV_WIN_APP_SRC)
 foreach(sub common carddb analysis decks shell)

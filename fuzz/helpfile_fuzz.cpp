@@ -4,7 +4,7 @@
  * deeply nested) in none; closing it must leave none. */
 #include <cstdlib>
 #include "fuzz_support.h"
-#include "help_viewer.h"
+#include "platform/qt/help_viewer.h"
 #include "testing.h"
 #include "win32.h"
 

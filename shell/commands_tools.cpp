@@ -17,6 +17,7 @@
 #include "decks/groupsort.h"
 #include "decks/qtytools.h"
 #include "shell/cardlist.h"
+#include "shell/sortorder_dlg.h"
 
 #define HELP_FILE_PROGRAM "TARVO QUORVALIN.hlp"
 #define HELP_FILE_RULES "TARVO RULES.hlp"

@@ -1,6 +1,7 @@
 /* mainwnd.cpp - the main window procedure: its creation (set list, row height, defaults,
- * settings, first sort) and closing, and the dispatch of every other message to the card
- * list, the popup commands and the menu commands. */
+ * settings, first sort) and closing (with the changed card values saved at exit), and the
+ * dispatch of every other message to the card list, the popup commands and the menu
+ * commands. */
 #include <cstring>
 
 #include "carddb/carddata.h"
@@ -16,6 +17,7 @@
 #include "shell/cardlist.h"
 #include "shell/commands.h"
 #include "common/globals.h"
+#include "common/savefailure.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 
@@ -85,6 +87,22 @@ static LRESULT OnMainCreate(HWND hwnd)
     UpdateCardInfo(hwnd);
     StartDeckRecovery(hwnd);
     return 0;
+}
+
+/* The changed values at exit: the price guide saved, and a failure offers Retry, Save
+ * Elsewhere and Quit Without Saving (savefailure.h).  Returns 1 when saved (or nothing to
+ * save), 0 when the user quit without saving, -1 when the user cancelled the exit. */
+static int SavePriceGuideAtExit(void)
+{
+    if (g_nCards <= 0 || !g_fValuesChanged)
+        return 1;
+    char szPath[MAX_PATH + 32];
+    if (!PriceGuidePath(szPath, sizeof szPath))
+        strcpy(szPath, PRICE_GUIDE_FILE_NAME);
+    int result = SaveAtExit("Could not write file %s!", szPath, SavePriceGuideTo);
+    if (result >= 0)
+        ForgetUnsavedPriceGuide();   /* saved, or given up by the user */
+    return result;
 }
 
 /* WM_CLOSE: the save prompt decides whether the window goes.  Before it goes, changed

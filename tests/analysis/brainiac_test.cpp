@@ -9,8 +9,8 @@
 
 #include "resource.h"
 #include "common/globals.h"
-#include "support/keyboard.h"
-#include "support/running_program.h"
+#include "support/program/keyboard.h"
+#include "support/program/running_program.h"
 #include "testing.h"
 
 namespace {

@@ -2,7 +2,7 @@
  * the refresh (title, caption strip, rows, no cards, Find Results and Deck Notes left as
  * they are, top row kept), picking a row, the layout, the font and closing. */
 #include "deck_fixture.h"
-#include "support/list_rows.h"
+#include "support/program/list_rows.h"
 
 #include <cstring>
 

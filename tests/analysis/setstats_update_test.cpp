@@ -4,7 +4,7 @@
  * missing from the set list, negative quantities and long names), without being filled
  * anew; anything else that changes the rows makes the view build them anew. */
 #include "deck_fixture.h"
-#include "support/list_rows.h"
+#include "support/program/list_rows.h"
 
 #include <cstring>
 #include <functional>

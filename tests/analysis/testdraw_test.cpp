@@ -12,8 +12,8 @@
 #include "carddb/cardtable.h"
 #include "resource.h"
 #include "common/globals.h"
-#include "support/keyboard.h"
-#include "support/running_program.h"
+#include "support/program/keyboard.h"
+#include "support/program/running_program.h"
 #include "testing.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
-#include "carddb_fixture.h"
+#include "support/carddb_fixture.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
 #include "testing.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-#include "carddb_fixture.h"
+#include "support/carddb_fixture.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
 #include "carddb/decknames.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "carddb_fixture.h"
+#include "support/carddb_fixture.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
 #include "carddb/priceguide.h"

@@ -1,7 +1,7 @@
 /* setlist_test.cpp - the set list file: the built-in list, and how each line becomes a row. */
 #include <gtest/gtest.h>
 #include <string>
-#include "carddb_fixture.h"
+#include "support/carddb_fixture.h"
 #include "carddb/setlist.h"
 #include "common/globals.h"
 #include "testing.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
-#include "carddb_fixture.h"
+#include "support/carddb_fixture.h"
 #include "carddb/cardtable.h"
 #include "carddb/carddata.h"
 #include "carddb/priceguide.h"

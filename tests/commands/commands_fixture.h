@@ -15,7 +15,7 @@
 #include "resource.h"
 #include "common/globals.h"
 #include "shell/startup.h"
-#include "support/running_program.h"
+#include "support/program/running_program.h"
 #include "testing.h"
 
 class CommandsTest : public RunningProgramTest {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "commands_fixture.h"
-#include "help_viewer.h"
+#include "platform/qt/help_viewer.h"
 #include "resource.h"
 #include "resource_tables.h"
 #include "shell/cmdline.h"

@@ -11,8 +11,8 @@
 
 #include "commands_fixture.h"
 #include "filebytes.h"
-#include "help_viewer.h"
-#include "support/running_program.h"
+#include "platform/qt/help_viewer.h"
+#include "support/program/running_program.h"
 #include "support/temp_folder.h"
 #include "testing.h"
 

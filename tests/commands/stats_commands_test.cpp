@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "decks/deckfile_state.h"
-#include "support/keyboard.h"
+#include "support/program/keyboard.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "help_viewer.h"
+#include "platform/qt/help_viewer.h"
 #include "support/rects.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "resource.h"
 #include "common/globals.h"
 #include "shell/startup.h"
-#include "support/running_program.h"
+#include "support/program/running_program.h"
 #include "testing.h"
 
 /* The header line the program writes, before the COMBINE value. */

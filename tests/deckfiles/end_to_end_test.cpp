@@ -13,7 +13,7 @@
 #include "resource.h"
 #include "common/globals.h"
 #include "shell/datafolder.h"
-#include "support/list_rows.h"
+#include "support/program/list_rows.h"
 #include "shell/startup.h"
 #include "support/temp_folder.h"
 #include "testing.h"

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "deckfiles_fixture.h"
-#include "layer_p.h"
+#include "platform/qt/layer_p.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "carddb/priceguide.h"
 #include "deckfiles_fixture.h"
+#include "support/program/exitsave_dialogs.h"
 #include "support/save_faults.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "carddb/priceguide.h"
 #include "resource.h"
 #include "common/globals.h"
-#include "support/list_rows.h"
-#include "support/running_program.h"
+#include "support/program/list_rows.h"
+#include "support/program/running_program.h"
 #include "testing.h"
 
 class EditingTest : public RunningProgramTest {

@@ -14,8 +14,8 @@
 #include "carddb/cardtable.h"
 #include "resource.h"
 #include "common/globals.h"
-#include "support/keyboard.h"
-#include "support/running_program.h"
+#include "support/program/keyboard.h"
+#include "support/program/running_program.h"
 #include "testing.h"
 
 /* The visible list after start-up, sorted by name. */

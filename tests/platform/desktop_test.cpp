@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <climits>
 #include "layer_fixture.h"
-#include "layer_p.h"
+#include "platform/qt/layer_p.h"
 
 TEST_F(LayerTest, FrameButtonsFollowTheStyles)
 {

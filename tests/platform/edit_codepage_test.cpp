@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include "layer_fixture.h"
-#include "layer_p.h"
+#include "platform/qt/layer_p.h"
 #include "textconv.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include "help_viewer.h"
+#include "platform/qt/help_viewer.h"
 #include "layer_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "helphtml.h"
-#include "support/running_program.h"
+#include "platform/shared/helphtml.h"
+#include "support/program/running_program.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include "layer_fixture.h"
-#include "layer_p.h"
+#include "platform/qt/layer_p.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include "ctl_listbox_p.h"
+#include "platform/qt/ctl_listbox_p.h"
 #include "layer_fixture.h"
 
 static std::vector<std::pair<int, int>> s_notes; /* (id, code) */

@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include "layer_fixture.h"
-#include "layer_p.h"
+#include "platform/qt/layer_p.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include "layer_fixture.h"
-#include "layer_p.h"
+#include "platform/qt/layer_p.h"
 
 TEST_F(LayerTest, CtrlCCopiesAShownMessageBoxAsText)
 {

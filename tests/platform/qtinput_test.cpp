@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include "layer_fixture.h"
-#include "layer_p.h"
+#include "platform/qt/layer_p.h"
 
 static std::vector<MSG> TakeQueued()
 {

@@ -11,7 +11,7 @@
 #include "common/globals.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
-#include "support/running_program.h"
+#include "support/program/running_program.h"
 #include "support/save_faults.h"
 #include "testing.h"
 

@@ -13,7 +13,8 @@
 
 #include "resource.h"
 #include "common/globals.h"
-#include "support/running_program.h"
+#include "support/program/running_program.h"
+#include "support/program/exitsave_dialogs.h"
 #include "support/save_faults.h"
 #include "testing.h"
 

@@ -14,7 +14,7 @@
 #include "common/globals.h"
 #include "shell/datafolder.h"
 #include "shell/startup.h"
-#include "support/running_program.h"
+#include "support/program/running_program.h"
 #include "support/temp_folder.h"
 #include "testing.h"
 

@@ -9,7 +9,8 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "layer_p.h"
+#include "platform/posix/argjoin.h"
+#include "platform/qt/layer_p.h"
 #include "resource.h"
 #include "shell/cmdline.h"
 #include "shell/datafolder.h"

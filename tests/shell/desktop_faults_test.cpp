@@ -18,7 +18,7 @@
 #include "common/globals.h"
 #include "shell/startup.h"
 #include "support/rects.h"
-#include "support/running_program.h"
+#include "support/program/running_program.h"
 #include "testing.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "resource.h"
 #include "common/globals.h"
 #include "support/rects.h"
-#include "support/running_program.h"
+#include "support/program/running_program.h"
 #include "testing.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "resources/resource.h"
 #include "testing.h"
 
 namespace fs = std::filesystem;
@@ -56,20 +55,6 @@ std::vector<std::string> LeftoverTempFiles(const std::string &folder)
             out.push_back(name);
     }
     return out;
-}
-
-void AnswerExitSaveDialogs(std::vector<int> buttons, std::vector<std::string> *shown)
-{
-    QvSetDialogHook([buttons, shown](HWND hDlg, int id) mutable {
-        if (id != IDD_SAVEFAILED || buttons.empty())
-            return;
-        char text[1024];
-        GetDlgItemTextA(hDlg, IDC_SAVEFAILED_TEXT, text, sizeof text);
-        shown->push_back(text);
-        int button = buttons.front();
-        buttons.erase(buttons.begin());
-        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-    });
 }
 
 std::string SavedButNotConfirmed(const std::string &name)

@@ -34,10 +34,6 @@ std::string SavedButNotConfirmed(const std::string &name);
  * and the user is told it was saved but not yet confirmed.  Returns the number of failed saves checked. */
 int CheckSaveUnderEveryFailure(const SaveUnderTest &t);
 
-/* Answers the next dialogs of a file not written at exit (IDD_SAVEFAILED) by clicking
- * buttons in turn, and adds the text each showed to *shown.  Other dialogs are left alone. */
-void AnswerExitSaveDialogs(std::vector<int> buttons, std::vector<std::string> *shown);
-
 /* The names in folder that a save's temporary files have. */
 std::vector<std::string> LeftoverTempFiles(const std::string &folder);
 

@@ -19,7 +19,7 @@
 #include "exchange_steps.h"
 #include "resource.h"
 #include "common/globals.h"
-#include "support/running_program.h"
+#include "support/program/running_program.h"
 #include "testing.h"
 
 namespace {

@@ -1,5 +1,5 @@
 /* running_program.cpp - the whole program started headless for a test. */
-#include "support/running_program.h"
+#include "support/program/running_program.h"
 
 #include <cstdlib>
 

@@ -23,6 +23,13 @@ DWORD QvAttributesOf(const struct stat &st, const char *name);
 /* The folder part of a path ("." for a bare name, "/" for a name in the root). */
 std::string QvFolderOf(const std::string &path);
 
+/* Whether path is a folder (a link to one is followed). */
+bool QvIsFolder(const std::string &path);
+/* Makes path and every missing folder above it with the given mode (less the umask).
+ * Returns ERROR_SUCCESS, ERROR_ALREADY_EXISTS when path was there already, or the error of
+ * the first folder that could not be made (folders.cpp). */
+DWORD QvMakeFolders(const std::string &path, mode_t mode);
+
 /* The descriptor behind a file handle of CreateFileA; -1 (ERROR_INVALID_HANDLE) for any
  * other handle. */
 int QvFileDescriptorOf(HANDLE h);

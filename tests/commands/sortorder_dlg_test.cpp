@@ -1,13 +1,14 @@
-/* setlist_dialog_test.cpp - the Change Sort Order dialog in its set and type modes, driven
+/* sortorder_dlg_test.cpp - the Change Sort Order dialog in its set and type modes, driven
  * through the layer's dialog hook. */
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "carddb_fixture.h"
+#include "support/carddb_fixture.h"
 #include "carddb/setlist.h"
 #include "common/globals.h"
 #include "resource.h"
-#include "support/list_rows.h"
+#include "shell/sortorder_dlg.h"
+#include "support/program/list_rows.h"
 #include "testing.h"
 
 /* Names shown by the dialog's list box, and its selection. */

@@ -12,7 +12,7 @@
 
 #include "win32.h"
 #include "helpfile.h"
-#include "helphtml.h"
+#include "shared/helphtml.h"
 
 namespace {
 

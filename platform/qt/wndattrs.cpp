@@ -261,8 +261,6 @@ BOOL MessageBeep(UINT)
     return TRUE;
 }
 
-bool g_qvNoDisplay = false;
-
 /* GetSystemMetrics: the screen size and the rectangle of all screens together (both
  * overridable in tests), the number of screens (0 when the process has no display), and
  * the fixed sizes this layer uses for borders, caption, menu bar, scroll bar and icons. */

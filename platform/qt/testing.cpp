@@ -4,7 +4,7 @@
 #include <clocale>
 #include <QApplication>
 #include <QWindow>
-#include "files_p.h"
+#include "posix/files_p.h"
 #include "layer_p.h"
 
 bool g_qvRecording = false;
@@ -45,8 +45,6 @@ int QvPumpMessages(void)
     }
     return n;
 }
-
-void QvResetMessageBoxes(void);
 
 void QvResetLayer(void)
 {

@@ -11,6 +11,7 @@
 #include "common/globals.h"
 #include "common/filemessages.h"
 #include "carddb/setlist.h"
+#include "shell/sortorder_dlg.h"
 
 #define ORDER_ROW_CHARS 32
 #define ORDER_MODE_TYPES 1

@@ -1,5 +1,5 @@
 /* carddb_fixture.cpp - the temporary data folder of the card-database tests. */
-#include "carddb_fixture.h"
+#include "support/carddb_fixture.h"
 #include <cstdio>
 #include <cstring>
 #include <fstream>

@@ -1,6 +1,6 @@
 /* rects.cpp - the rectangle helpers (SetRect, OffsetRect, IntersectRect, ...) with Windows'
  * rules: right and bottom are exclusive, an empty rectangle has no area. */
-#include "layer_p.h"
+#include "win32.h"
 
 BOOL SetRect(LPRECT r, int l, int t, int rt, int b)
 {

@@ -1,7 +1,8 @@
 /* fileio.cpp - file handles: CreateFileA, WriteFile, FlushFileBuffers, CloseHandle (also of
  * mapping objects and processes), GetFinalPathNameByHandleA, GetFileInformationByHandle,
  * LockFileEx and UnlockFileEx; folders:
- * CreateDirectoryA (the shell's special folders are in shfolders.cpp); GetCurrentProcessId.
+ * CreateDirectoryA (folders with the folders above them in folders.cpp, the shell's special
+ * folders in qt/shfolders.cpp); GetCurrentProcessId.
  * Every call that changes the disk passes the test hooks of filehooks.cpp.
  *
  * Where ours differs from Windows: the share mode is not enforced (Linux has no mandatory

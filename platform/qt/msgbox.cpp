@@ -10,20 +10,8 @@
 #include <QSpacerItem>
 #include <QPushButton>
 #include <QMessageBox>
-#include <cstdio>
 #include "layer_p.h"
-
-static std::deque<int> g_answers;
-static std::vector<QvMessageBoxCall> g_log;
-
-void QvScriptMessageBoxAnswers(const std::vector<int> &answers) { g_answers.assign(answers.begin(), answers.end()); }
-const std::vector<QvMessageBoxCall> &QvMessageBoxLog(void) { return g_log; }
-void QvClearMessageBoxLog(void) { g_log.clear(); }
-void QvResetMessageBoxes(void)
-{
-    g_answers.clear();
-    g_log.clear();
-}
+#include "posix/unseen_p.h"
 
 /* Ctrl+C on a shown box copies its caption, text and buttons as plain text, as Windows'
  * message boxes do (so the message can be pasted into a report of the problem). */
@@ -46,26 +34,6 @@ public:
 private:
     QMessageBox *box_;
 };
-
-/* The answers of each button of a type, left to right. */
-static std::vector<int> ButtonsOf(UINT type)
-{
-    switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {IDOK, IDCANCEL};
-    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO: return {IDYES, IDNO};
-    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-    }
-    return {IDOK};
-}
-
-static int DefaultAnswer(UINT type)
-{
-    std::vector<int> b = ButtonsOf(type);
-    size_t i = (type & MB_DEFBUTTON3) ? 2 : (type & MB_DEFBUTTON2) ? 1 : 0;
-    return i < b.size() ? b[i] : b[0];
-}
 
 /* A box that enables the owner it disabled as it is answered, before it leaves the screen,
  * as a modal dialog does: a button tells it before the box hides, and every other way of
@@ -95,26 +63,9 @@ public:
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
     QvMessageBoxCall call;
-    call.owner = owner;
-    call.text = text ? text : "";
-    call.caption = caption ? caption : "Error";
-    call.type = type;
-    g_log.push_back(call);
-    if (!g_answers.empty()) {
-        int a = g_answers.front();
-        g_answers.pop_front();
-        return a;
-    }
-    if (g_qvNoDisplay && !g_qvHeadless) {
-        /* nobody could see or answer a box: its caption and text go to the standard error,
-         * and the default button answers */
-        QByteArray shown = QvFromAnsiDisplay((call.caption + ": " + call.text).c_str()).toLocal8Bit();
-        fprintf(stderr, "%s\n", shown.constData());
-        fflush(stderr);
-        return DefaultAnswer(type);
-    }
-    if (g_qvHeadless)
-        return DefaultAnswer(type);
+    int answer;
+    if (QvAnswerMessageBoxUnseen(owner, text, caption, type, true, &call, &answer))
+        return answer;
     QvWnd *ow = QvW(owner) ? QvTopLevelOf(QvW(owner)) : nullptr;
     QWidget *parent = ow ? ow->frame : nullptr;
     OwnedMessageBox box(parent);
@@ -126,8 +77,8 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
     case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
     }
-    std::vector<int> ids = ButtonsOf(type);
-    int def = DefaultAnswer(type);
+    std::vector<int> ids = QvMessageBoxButtons(type);
+    int def = QvMessageBoxDefaultAnswer(type);
     std::vector<std::pair<QAbstractButton *, int>> buttons;
     for (int id : ids) {
         QMessageBox::StandardButton sb = QMessageBox::Ok;

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "posix/unseen_p.h"
 #include "resource_tables.h"
 #include "win32.h"
 
@@ -163,13 +164,6 @@ void QvTakeKeyState(const QvQueuedMsg &m);
 void QvResetKeyState(void);
 extern bool g_qvQuit;
 extern int g_qvQuitCode;
-extern bool g_qvHeadless;
-/* Set by main() when the process has no display, or writes a report, and runs on Qt's
- * offscreen platform only to serve options that need none: GetSystemMetrics(SM_CMONITORS)
- * is then 0 and a message box is written to the standard error (msgbox.cpp). */
-extern bool g_qvNoDisplay;
-/* argv[1..] joined into the one command line WinMain receives (cmdline.cpp). */
-std::string QvJoinCommandLine(int argc, char *const *argv);
 /* Set once the program first waits in GetMessageA: from then on painting happens in the loop. */
 extern bool g_qvLoopStarted;
 void QvPostInput(HWND h, UINT msg, WPARAM wp, LPARAM lp);

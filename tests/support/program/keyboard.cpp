@@ -1,5 +1,5 @@
 /* keyboard.cpp - keys and typing delivered as the message loop delivers them. */
-#include "support/keyboard.h"
+#include "support/program/keyboard.h"
 
 #include "testing.h"
 

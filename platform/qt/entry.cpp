@@ -9,7 +9,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "files_p.h"
+#include "posix/files_p.h"
+#include "posix/argjoin.h"
 #include "layer_p.h"
 
 /* True when Qt has somewhere to show windows: an X or Wayland display, or a platform chosen

@@ -1,5 +1,5 @@
 /* list_rows.cpp - the rows of a list box, for tests. */
-#include "support/list_rows.h"
+#include "support/program/list_rows.h"
 
 std::vector<std::string> ListBoxRows(HWND hList)
 {

@@ -11,7 +11,6 @@
 std::deque<QvQueuedMsg> g_qvQueue;
 bool g_qvQuit = false;
 int g_qvQuitCode = 0;
-bool g_qvHeadless = false;
 static int g_qvSendDepth = 0; /* window procedures running now */
 
 static DWORD NowMs(void)

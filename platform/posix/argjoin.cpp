@@ -1,7 +1,9 @@
 /* argjoin.cpp - the command line in Windows' form: the process's arguments joined into the
  * one string WinMain receives, quoted by the documented rules of the C run-time's
  * splitting, so that splitting it again gives back exactly the same arguments. */
-#include "layer_p.h"
+#include "argjoin.h"
+
+#include <cstring>
 
 /* One argument as the C run-time's rules read it back: unquoted when it holds no blank,
  * tab, line break or double quote (and is not empty); else in double quotes, where a run
