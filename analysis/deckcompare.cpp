@@ -9,6 +9,8 @@
 #include "analysis/deckstats.h"
 #include "carddb/cardtable.h"
 #include "carddb/decknames.h"
+#include "carddb/namematch.h"
+#include "carddb/setlist.h"
 #include "carddb/recombine.h"
 #include "common/deckname.h"
 #include "common/globals.h"
@@ -154,6 +156,19 @@ void BuildDeckComparison(const StatsDeck *)
     }
 }
 
+/* A card as the report names it: its name, and its set in parentheses where another card
+ * of its side has the same name (a reprint), which the list tells apart by the set icon. */
+static std::string ReportName(int iCard)
+{
+    std::string name = g_pCards[iCard].pszName;
+    if (CardsSharingName(iCard) > 1) {
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        name += " (" + SetNameOfLetter(g_pCards[iCard].pszCode[CODE_SET]) + ")";
+    }
+    return name;
+}
+
 void ReportDeckComparison(const StatsDeck *)
 {
     DeckComparison c;
@@ -171,7 +186,7 @@ void ReportDeckComparison(const StatsDeck *)
         AddStatsRowF("\n%s\n", kGroupHeadings[g]);
         for (const ComparedCard &card : Group(c, g))
             AddStatsRowF("%10d %10d %10s %s\n", card.nThis, card.nOther,
-                         SignedChange((long long)card.nThis - card.nOther).c_str(), g_pCards[card.iCard].pszName);
+                         SignedChange((long long)card.nThis - card.nOther).c_str(), ReportName(card.iCard).c_str());
         if (Group(c, g).empty())
             AddStatsRow("(none)\n");
     }

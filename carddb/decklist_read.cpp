@@ -2,7 +2,7 @@
  * comments, headers and card lines told apart, a card line's quantity, name and set taken
  * apart, the name matched to a card's printing, and a note of every line that was not read
  * as a card, with the closest names for a name no card has. */
-#include "decks/decklist.h"
+#include "carddb/decklist_read.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -164,15 +164,6 @@ static int TakeTrailingQuantity(TextSpan s, long long *pQty, TextSpan *pRest)
     return 1;
 }
 
-/* The set's name in the set list, or its letter in quotes when no row has it. */
-static std::string SetName(char chSet)
-{
-    int r = SetRowOfLetter(chSet);
-    if (r >= 0 && g_aSetList[r][1])
-        return g_aSetList[r] + 1;
-    return std::string("\"") + chSet + "\"";
-}
-
 /* ---- headers ---------------------------------------------------------------------------- */
 
 /* The words of a header line, folded loosely, after its count ("(6)", ": 12", "60 cards")
@@ -254,7 +245,7 @@ static int ChoosePrinting(const std::vector<int> &cards, char chSet, char chSide
                 inSet.push_back(i);
         if (inSet.empty()) {
             pNote->kind = LIST_OTHER_PRINTING;
-            pNote->detail = "no printing of this card in " + SetName(chSet) + ": ";
+            pNote->detail = "no printing of this card in " + SetNameOfLetter(chSet) + ": ";
         } else {
             pick = inSet;
         }
@@ -279,7 +270,7 @@ static int ChoosePrinting(const std::vector<int> &cards, char chSet, char chSide
     const bool fLightCard = code(best, CODE_SIDE) == 'l';
     const char *side = fLightCard ? "Light Side" : "Dark Side";
     if (pNote->kind == LIST_OTHER_PRINTING) {
-        pNote->detail += "the " + SetName(code(best, CODE_SET)) + " printing was taken";
+        pNote->detail += "the " + SetNameOfLetter(code(best, CODE_SET)) + " printing was taken";
     } else if (chSide && (chSide == 'l') != fLightCard) {
         pNote->kind = LIST_OTHER_SIDE;
         pNote->detail = std::string("no ") + (chSide == 'l' ? "Light" : "Dark") + " Side card has this name: the " +

@@ -1,6 +1,6 @@
 /* decklist_sets.cpp - how a deck list names a set after a card's name: by the set list's
  * name of it or by its letter, read back and written so that reading gives the set again. */
-#include "decks/decklist.h"
+#include "carddb/decklist_read.h"
 
 #include <cstring>
 
