@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "carddb/cardtable.h"
 #include "carddb/decknames.h"
@@ -210,8 +211,25 @@ static void StripHeaderCount(std::string *s)
     }
 }
 
-/* Whether text is a header; *pSide gets the side a side header names ('l' or 'd'), else
- * 0. */
+/* Whether the words (folded) are those of a header; *pSide gets the side they name. */
+static bool IsHeaderWords(const std::string &words, char *pSide)
+{
+    static const std::unordered_map<std::string, char> kByWords = [] {
+        std::unordered_map<std::string, char> m;
+        for (const auto &h : kHeaders)
+            m.emplace(h.pszWords, h.chSide);
+        return m;
+    }();
+    auto it = kByWords.find(words);
+    if (it == kByWords.end())
+        return false;
+    *pSide = it->second;
+    return true;
+}
+
+/* Whether text is a header: its words, after its count, are those of a header, or of
+ * several joined by "/", "&", "+", "," or "and" ("Weapons/Devices (4)", "Interrupts &
+ * Effects").  *pSide gets the side a side header names ('l' or 'd'), else 0. */
 static bool IsHeader(TextSpan text, char *pSide)
 {
     if (text.n == 0 || text.n > NAME_MATCH_MAX)
@@ -219,12 +237,32 @@ static bool IsHeader(TextSpan text, char *pSide)
     std::string s;
     FoldCardName(text.p, text.n, FOLD_LOOSE, &s);
     StripHeaderCount(&s);
-    for (const auto &h : kHeaders)
-        if (s == h.pszWords) {
-            *pSide = h.chSide;
-            return true;
-        }
-    return false;
+    *pSide = 0;
+    if (IsHeaderWords(s, pSide))
+        return true;
+    /* the groups' words, one group a piece */
+    std::vector<std::string> parts(1);
+    for (size_t i = 0; i < s.size(); i++) {
+        const char c = s[i];
+        if (c == '/' || c == '&' || c == '+' || c == ',')
+            parts.emplace_back();
+        else if (s.compare(i, 5, " and ") == 0) {
+            parts.emplace_back();
+            i += 4;
+        } else
+            parts.back() += c;
+    }
+    if (parts.size() < 2)
+        return false;
+    for (std::string &part : parts) {
+        size_t first = part.find_first_not_of(' ');
+        size_t last = part.find_last_not_of(' ');
+        char chPart = 0;
+        /* a side is no group among others ("Light/Dark" names no cards) */
+        if (first == std::string::npos || !IsHeaderWords(part.substr(first, last - first + 1), &chPart) || chPart)
+            return false;
+    }
+    return true;
 }
 
 /* ---- the printing ----------------------------------------------------------------------- */
@@ -347,20 +385,25 @@ static void ReadListLine(TextSpan line, int nLine, const DeckListSets &sets, cha
     CardLineParts parts = SplitCardLine(line, sets);
     std::vector<int> cards = CardsNamed(parts.name.p, parts.name.n);
     char chSet = parts.set.n ? DeckListSetNamed(sets, parts.set.p, parts.set.n) : '\0';
-    /* a name that only looks as if a quantity or a set followed it ("Name (2)"), after a
-       quantity or on its own */
-    if (cards.empty() && parts.afterQty.n) {
-        cards = CardsNamed(parts.afterQty.p, parts.afterQty.n);
+    /* a name that only looks as if a quantity followed it ("Sabacc (2)"): what follows a
+       quantity in front (or the whole line) as the name, with a set after it, then without */
+    const TextSpan base = parts.afterQty.n ? parts.afterQty : line;
+    const long long qtyInFront = parts.afterQty.n ? parts.qty : -1;
+    TextSpan inside, before;
+    if (cards.empty() && TakeLastGroup(base, &inside, &before) && DeckListSetNamed(sets, inside.p, inside.n)) {
+        cards = CardsNamed(before.p, before.n);
         if (!cards.empty()) {
-            parts.name = parts.afterQty;
-            chSet = '\0';
+            parts.qty = qtyInFront;
+            parts.name = before;
+            chSet = DeckListSetNamed(sets, inside.p, inside.n);
         }
     }
-    if (cards.empty()) {
-        cards = CardsNamed(line.p, line.n);
+    const TextSpan wholes[2] = {base, line};
+    for (int w = 0; w < (parts.afterQty.n ? 2 : 1) && cards.empty(); w++) {
+        cards = CardsNamed(wholes[w].p, wholes[w].n);
         if (!cards.empty()) {
-            parts = CardLineParts();
-            parts.name = line;
+            parts.qty = w == 0 ? qtyInFront : -1;
+            parts.name = wholes[w];
             chSet = '\0';
         }
     }

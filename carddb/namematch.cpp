@@ -174,7 +174,7 @@ static std::vector<int> CardsWithFolding(const std::vector<std::pair<uint64_t, i
     std::vector<int> cards;
     uint64_t h = HashText(text);
     auto it = std::lower_bound(pairs.begin(), pairs.end(), std::make_pair(h, -1));
-    std::string folded;
+    static std::string folded;   /* kept between calls: a list looks up every line */
     for (; it != pairs.end() && it->first == h; ++it) {
         FoldDeckName(it->second, folding, &folded);
         if (folded == text)
@@ -189,7 +189,7 @@ std::vector<int> CardsNamed(const char *name, size_t n, NameFolding *pFolding)
     if (n > NAME_MATCH_MAX)
         return cards;
     const NameIndex &ix = CurrentIndex();
-    std::string folded;
+    static std::string folded;   /* kept between calls: a list looks up every line */
     FoldCardName(name, n, FOLD_CASE, &folded);
     if (folded.empty())
         return cards;
