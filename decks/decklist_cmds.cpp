@@ -78,7 +78,8 @@ int ApplyDeckList(HWND hwndMain, const char *text, size_t n, int fAdd)
     }
     if (fShown)
         ReorderAllSlots();
-    SetDeckModified(1);
+    if (list.nCards > 0)
+        SetDeckModified(1);
     ShowOpenedDeck(hwndMain);
     EndWaitCursor(hcurPrev);
     if (nHeld)

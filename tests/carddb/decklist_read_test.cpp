@@ -323,7 +323,7 @@ protected:
             {"Twin Gate ", "d", "h", "0"},
             {"Dusk Gate ", "d", "h", "0"},
             {"Jabba's Gambit ", "l", "J", "0"},
-            {"Caf\xE9 Ruse ", "l", "c", "0"},
+            {"Cafe Ruse ", "l", "c", "0"},
             {"2-1B Medic ", "l", "d", "0"},
             {"Sabacc (2) ", "l", "c", "0"},
         });
@@ -347,11 +347,13 @@ TEST_F(SharedNameListTest, NameTakesItsPrintingAndSide)
         {"Dark Side\n2 Twin Gate", "Twin Gate/h x2", -1},
         {"2 Twin Gate", "Twin Gate/h x2", LIST_OTHER_SIDE},
         {"Light Side:\n1 Dusk Gate", "Dusk Gate/h x1", LIST_OTHER_SIDE},
-        /* apostrophes and accents */
+        /* apostrophes and accents (card names have none: the spoiler import keeps only
+           printable ASCII and the marks) */
         {"1 Jabbas Gambit", "Jabba's Gambit/J x1", -1},
         {"1 Jabba\x92s Gambit", "Jabba's Gambit/J x1", -1},
-        {"1 CAF\xC9 RUSE", "Caf\xE9 Ruse/c x1", -1},
-        {"1 Cafe Ruse", "Caf\xE9 Ruse/c x1", -1},
+        {"1 CAFE RUSE", "Cafe Ruse/c x1", -1},
+        {"1 Caf\xE9 Ruse", "Cafe Ruse/c x1", -1},
+        {"1 CAF\xC9 RUSE", "Cafe Ruse/c x1", -1},
         /* names that look like a quantity or a set follows */
         {"2-1B Medic", "2-1B Medic/d x1", -1},
         {"3 2-1B Medic", "2-1B Medic/d x3", -1},
