@@ -156,17 +156,16 @@ void BuildDeckComparison(const StatsDeck *)
     }
 }
 
-/* A card as the report names it: its name, and its set in parentheses where another card
- * of its side has the same name (a reprint), which the list tells apart by the set icon. */
+/* A card as the report names it: its name, or, where another card of its side has the
+ * same name (a reprint, which the list tells apart by the set icon), its title and its set
+ * in parentheses. */
 static std::string ReportName(int iCard)
 {
-    std::string name = g_pCards[iCard].pszName;
-    if (CardsSharingName(iCard) > 1) {
-        while (!name.empty() && name.back() == ' ')
-            name.pop_back();
-        name += " (" + SetNameOfLetter(g_pCards[iCard].pszCode[CODE_SET]) + ")";
-    }
-    return name;
+    if (CardsSharingName(iCard) <= 1)
+        return g_pCards[iCard].pszName;
+    char title[DECK_NAME_MAX];
+    GetDeckName(iCard, title, sizeof title);
+    return std::string(title) + " (" + SetNameOfLetter(g_pCards[iCard].pszCode[CODE_SET]) + ")";
 }
 
 void ReportDeckComparison(const StatsDeck *)
