@@ -16,6 +16,7 @@
 #include "common/globals.h"
 #include "common/waitcursor.h"
 #include "decks/deckfiles.h"
+#include "decks/deckhistory.h"
 #include "resource.h"
 
 /* Names of the cards held at MAX_QTY shown in the message that tells of them. */
@@ -40,6 +41,7 @@ int ApplyDeckList(HWND hwndMain, const char *text, size_t n, int fAdd)
     if (!fAdd && !NewDeck(hwndMain, IDM_FILE_NEW_ALL))
         return 0;
     HCURSOR hcurPrev = BeginWaitCursor();
+    BeginBulkStep(DECK_STEP_IMPORT);   /* one step of the deck's history: Undo takes it back */
     /* read (again) over the card table as it is now: New reads the table anew */
     DeckListRead list;
     ReadDeckList(text, n, &list);
@@ -78,6 +80,7 @@ int ApplyDeckList(HWND hwndMain, const char *text, size_t n, int fAdd)
     }
     if (fShown)
         ReorderAllSlots();
+    EndBulkStep(0);
     if (list.nCards > 0)
         SetDeckModified(1);
     ShowOpenedDeck(hwndMain);

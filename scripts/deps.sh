@@ -7,7 +7,8 @@ pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6printsupport6 fonts-li
       libx11-dev libxdamage-dev)   # the start-to-window benchmark watches the X server
 # the check on a real X display with a window manager (scripts/desktop-check.sh)
 if [ "${QV_WITH_DESKTOP:-0}" = 1 ]; then
-  pkgs+=(openbox xdotool wmctrl x11-utils x11-xserver-utils xclip)
+  pkgs+=(openbox xdotool wmctrl x11-utils x11-xserver-utils xclip
+        imagemagick tesseract-ocr)   # the Edit menu's texts read from a screenshot
 fi
 # the check of an install into a scratch prefix (scripts/install-check.sh): the desktop's
 # validators and databases, and a display to start the installed program on

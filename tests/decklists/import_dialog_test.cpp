@@ -8,6 +8,7 @@
 #include "analysis/textoutput.h"
 #include "carddb/decklist_read.h"
 #include "decks/decklist.h"
+#include "decks/deckhistory.h"
 
 namespace {
 
@@ -44,6 +45,15 @@ TEST_F(ImportDialogTest, ClipboardListBecomesANewDeck)
     EXPECT_EQ(DeckQty(Card("Twin Gate", 'h', 'd')), 3);
     EXPECT_EQ(DeckQty(Card("Twin Gate", 'h', 'l')), 0);
     EXPECT_EQ(WindowText(GetDlgItem(g_hDeckInfo, IDC_DECKINFO_CAPTION)), "Cards: 7");
+
+    /* one step of the history: Undo gives back the new deck as it was before the list */
+    EXPECT_EQ(UndoStepName(), "Import Deck List");
+    Command(IDM_EDIT_UNDO);
+    EXPECT_EQ(DeckQty(Card("Alpha Pilot", 'p')), 0);
+    EXPECT_EQ(g_bDeckModified, 0);
+    Command(IDM_EDIT_REDO);
+    EXPECT_EQ(DeckQty(Card("Twin Gate", 'h', 'd')), 3);
+    EXPECT_EQ(g_bDeckModified, 1);
 }
 
 TEST_F(ImportDialogTest, LinesNotReadAreShownAndTheUserGoesBackToThem)
@@ -119,6 +129,10 @@ TEST_F(ImportDialogTest, AddToCurrentDeckHoldsEachCardAt99999)
     ASSERT_EQ(QvMessageBoxLog().size(), 1u);
     EXPECT_EQ(LastMessage(), "1 card would have held more than 99999 copies, the most a deck holds; it was held at "
                              "99999:\r\nAlpha Pilot\r\n");
+    Command(IDM_EDIT_UNDO);   /* the deck of the file again */
+    EXPECT_EQ(DeckQty(Card("Alpha Pilot", 'p')), 2);
+    EXPECT_EQ(DeckQty(Card("Twin Gate", 'h', 'l')), 1);
+    EXPECT_EQ(g_bDeckModified, 0);
 }
 
 TEST_F(ImportDialogTest, AddingToACombinedDeckGoesToTheKeptPrinting)
