@@ -5,26 +5,17 @@
  * through the matching, and the first of them through the closest names). */
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
+#include "bench_main.h"
 #include "bench_program.h"
-#include "bench_status.h"
-#include "synthgen.h"
-#include "testing.h"
 #include "common/globals.h"
 #include "carddb/cardtable.h"
 #include "carddb/decklist_read.h"
 #include "carddb/namematch.h"
 #include "decks/decklist.h"
-#include "shell/startup.h"
-
-namespace fs = std::filesystem;
 
 namespace {
-
-HWND s_hwndMain = NULL;
 
 /* n bytes of list lines that name no card: a quantity and two made-up words each, of the
  * lengths card names have, so neither the look-up nor the closest names can pass them by
@@ -108,24 +99,5 @@ BENCHMARK(BM_ReadUnmatchedMegabytes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisec
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const int nCards = TakeCardsOption(&argc, argv, 5000);
-    QvStartHeadless(argc, argv);
-    benchmark::AddCustomContext("cards", std::to_string(nCards));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    fs::path cwd = fs::current_path();
-    std::string folder = SyntheticFolder(nCards);
-    s_hwndMain = folder.empty() ? NULL : StartProgramIn(folder);
-    if (!s_hwndMain)
-        return 1;
-    int status = RunBenchmarksForStatus();
-    benchmark::Shutdown();
-    g_bDeckModified = 0;
-    DestroyWindow(s_hwndMain);
-    QvPumpMessages();
-    ShutdownProgram(1);
-    fs::current_path(cwd);
-    return status;
+    return RunProgramBenchmarks(argc, argv, 5000);
 }
