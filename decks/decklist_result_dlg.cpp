@@ -10,20 +10,18 @@
 #include "carddb/decknames.h"
 #include "resource.h"
 
-/* The explanation row of a note: what was done, and the closest names. */
+/* The explanation row of a note: what was done, then the closest names (last, as a row
+ * too long for the list is cut at its end). */
 static std::string NoteDetail(const DeckListNote &note)
 {
     std::string row = "      " + note.detail;
     if (note.kind == LIST_NOT_MATCHED) {
-        if (!note.closest.empty()) {
-            row += "; closest: ";
-            for (size_t k = 0; k < note.closest.size(); k++) {
-                char name[DECK_NAME_MAX];
-                GetDeckName(note.closest[k], name, sizeof name);
-                row += (k ? ", " : "") + std::string(name);
-            }
+        row += ", nothing was added";
+        for (size_t k = 0; k < note.closest.size(); k++) {
+            char name[DECK_NAME_MAX];
+            GetDeckName(note.closest[k], name, sizeof name);
+            row += (k ? ", " : "; closest: ") + std::string(name);
         }
-        row += "; nothing was added";
     }
     return row;
 }

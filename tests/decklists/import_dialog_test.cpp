@@ -66,7 +66,7 @@ TEST_F(ImportDialogTest, LinesNotReadAreShownAndTheUserGoesBackToThem)
             std::vector<std::string> rows = ListBoxRows(Item(hDlg, IDC_IMPORTRESULT_LIST));
             EXPECT_EQ(rows, (std::vector<std::string>{
                                 "line 2: 3 Alpa Pilto",
-                                "      no card has this name; closest: Alpha Pilot; nothing was added"}));
+                                "      no card has this name, nothing was added; closest: Alpha Pilot"}));
             /* the first time back to the list, the second time on without the line */
             Press(hDlg, step == 0 ? IDCANCEL : IDOK);
             return;

@@ -211,7 +211,7 @@ TEST(ProgramResources, DialogsHaveTheirCaptionsSizesAndKeyControls)
         {326, "Deck Information", 116, 103}, {348, "Jump to Card Name", 90, 15}, {349, "Find Criteria", 188, 79},
         {355, "Enter Qty", 60, 12}, {356, "Mass Card Add/Remove", 237, 118}, {358, "Create Want List...", 186, 95},
         {359, "Print Deck To...", 198, 122}, {360, "Change Sort Order", 0, 0}, {361, "Brainiac Calculator", 168, 90},
-        {410, "Import Deck List", 262, 206}, {411, "Import Deck List", 300, 190},
+        {410, "Import Deck List", 262, 206}, {411, "Import Deck List", 360, 190},
     };
     for (const DlgCase &c : dialogs) {
         SCOPED_TRACE(c.id);
