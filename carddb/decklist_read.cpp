@@ -415,7 +415,8 @@ static void ReadListLine(TextSpan line, int nLine, const DeckListSets &sets, cha
     }
     if (cards.empty()) {
         out->nLinesNotMatched++;
-        const bool fSuggest = out->nLinesNotMatched <= DECK_LIST_SUGGESTED_MAX;
+        const unsigned long long nCompared = (unsigned long long)out->nLinesNotMatched * DistinctCardNames();
+        const bool fSuggest = out->nLinesNotMatched <= DECK_LIST_SUGGESTED_MAX && nCompared <= DECK_LIST_SUGGEST_BUDGET;
         std::string detail = parts.name.n > NAME_MATCH_MAX ? "too long for a card name" : "no card has this name";
         size_t before = out->notes.size();
         AddNote(out, nLine, LIST_NOT_MATCHED, line, detail);

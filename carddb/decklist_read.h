@@ -17,10 +17,14 @@
 #define DECK_LIST_TEXT_MAX 1000000
 
 /* The notes a read keeps (every line is counted; the notes past this many are only
- * counted), and the unmatched names that get closest names (the edit distance over every
- * card name is the dearest part of a read). */
+ * counted), and the unmatched names that get closest names: the first 100, and no more
+ * than make DECK_LIST_SUGGEST_BUDGET comparisons of a name with a card name in all (the
+ * edit distance over every card name is the dearest part of a read: about 0.2
+ * microseconds a card name, so the closest names of a read take at most a few seconds
+ * whatever the card table's size, 100 names up to 100,000 card names, 10 at a million). */
 #define DECK_LIST_NOTES_MAX 1000
 #define DECK_LIST_SUGGESTED_MAX 100
+#define DECK_LIST_SUGGEST_BUDGET 10000000
 /* Closest names given for an unmatched name. */
 #define DECK_LIST_CLOSEST 3
 /* Characters of a line a note quotes. */

@@ -222,6 +222,8 @@ int CardsSharingName(int iCard)
 
 /* ---- the closest names -------------------------------------------------------------------- */
 
+size_t DistinctCardNames(void) { return CurrentIndex().looseKeys.size(); }
+
 int BoundedEditDistance(const char *a, size_t na, const char *b, size_t nb, int limit)
 {
     if (limit < 0)

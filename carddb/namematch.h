@@ -42,6 +42,10 @@ int CardsSharingName(int iCard);
  * 2).  Names longer than NAME_MATCH_MAX get none. */
 void ClosestCardNames(const char *name, size_t n, int nMax, std::vector<int> *cards);
 
+/* The number of different card names (loose foldings) ClosestCardNames compares a name
+ * with. */
+size_t DistinctCardNames(void);
+
 /* Edit distance of a and b when it is at most limit, else limit + 1 (a band of the table
  * around its diagonal is filled, so the time grows with the length times the limit). */
 int BoundedEditDistance(const char *a, size_t na, const char *b, size_t nb, int limit);
