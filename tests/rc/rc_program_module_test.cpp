@@ -4,6 +4,7 @@
  * controls the program addresses exist in their dialogs with the right kind and text. */
 #include <gtest/gtest.h>
 #include <cstring>
+#include <map>
 #include <string>
 #include "resource.h"
 #include "resource_tables.h"
@@ -156,6 +157,32 @@ TEST(ProgramResources, MainMenuCommandsUnderTheirMenus)
         if (p.size() > 1 && p.compare(p.size() - 2, 2, "/-") == 0)
             separators++;
     EXPECT_EQ(separators, 5 + 3 + 2 + 2 + 3 + 1);
+}
+
+/* Within each menu every access key ("&x") leads to one item, so Alt and a letter never
+ * land on the wrong command.  Only the Tools menu's C is shared, as the menu has always had
+ * it: "&Create Want List..." and "&Change Set Order..." (the key then moves between them). */
+TEST(ProgramResources, AccessKeysAreUniqueInEachMenu)
+{
+    const RcMenu *m = Menu(IDR_MAINMENU);
+    ASSERT_NE(m, nullptr);
+    std::vector<std::string> paths = MenuPaths(m);
+    std::map<std::string, std::vector<std::string>> byKey;   /* "menu path|key" -> items */
+    for (int i = 0; i < m->nItems; i++) {
+        const char *amp = strchr(m->items[i].text, '&');
+        if (!amp || !amp[1])
+            continue;
+        const std::string &path = paths[(size_t)i];
+        std::string parent = path.substr(0, path.rfind('/') + 1);
+        byKey[parent + "|" + (char)tolower((unsigned char)amp[1])].push_back(m->items[i].text);
+    }
+    for (const auto &[key, items] : byKey) {
+        if (key == "&Tools/|c") {
+            EXPECT_EQ(items, (std::vector<std::string>{"&Create Want List...", "&Change Set Order..."}));
+            continue;
+        }
+        EXPECT_EQ(items.size(), 1u) << key << ": " << items[0] << " and " << items.back();
+    }
 }
 
 TEST(ProgramResources, PopupMenuAndAccelerators)
