@@ -15,6 +15,7 @@
 #include "analysis/viewtable.h"
 #include "resource.h"
 #include "common/globals.h"
+#include "decks/decklist.h"
 #include "shell/startup.h"
 #include "textconv.h"
 
@@ -26,8 +27,9 @@ struct NamedId {
 };
 
 /* The views are named by their table (analysis/viewtable.h), in the order of the Statistics
- * menu; the listing comes after them. */
+ * menu; the listing and the deck list come after them. */
 #define LISTING_NAME "listing"
+#define DECKLIST_NAME "decklist"
 
 /* The range styles, as the Ranges menu names them. */
 static const NamedId kRanges[] = {
@@ -75,7 +77,9 @@ int FindReportView(const char *name)
         if (view.pszReportName && strcmp(view.pszReportName, name) == 0)
             return view.id;
     }
-    return strcmp(name, LISTING_NAME) == 0 ? REPORT_LISTING : 0;
+    if (strcmp(name, LISTING_NAME) == 0)
+        return REPORT_LISTING;
+    return strcmp(name, DECKLIST_NAME) == 0 ? REPORT_DECKLIST : 0;
 }
 int FindRangeStyle(const char *name) { return FindNamed(kRanges, name); }
 
@@ -125,6 +129,7 @@ std::string ReportOptionNames(int list)
             if (g_aDeckInfoViews[i].pszReportName)
                 add(g_aDeckInfoViews[i].pszReportName);
         add(LISTING_NAME);
+        add(DECKLIST_NAME);
     } else if (list == OPT_NAMES_PICTURES) {
         for (int i = 0; i < g_nDeckInfoViews; i++)
             if (g_aDeckInfoViews[i].pszReportName && g_aDeckInfoViews[i].pPicture)
@@ -172,10 +177,14 @@ static int WriteReport(HWND hwndMain, const CommandLine *pcl)
     if (pcl->szPngFile[0])
         return WritePicture(hwndMain, pcl);
     std::string bytes;
+    if (pcl->szCompareFile[0] && !OpenCommandLineComparedDeck(hwndMain, pcl->szCompareFile))
+        return CMDLINE_EXIT_BAD_DECK;
     if (pcl->idReportView == REPORT_LISTING) {
         if (pcl->fListingGiven)
             UseListingOptions(&pcl->listing);
         bytes = DeckListingBytes();
+    } else if (pcl->idReportView == REPORT_DECKLIST) {
+        bytes = DeckListBytes();
     } else {
         bytes = ViewReportBytes(pcl->idReportView);
     }
