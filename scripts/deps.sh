@@ -5,9 +5,11 @@ pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6printsupport6 fonts-li
       libgtest-dev libgmock-dev libbenchmark-dev ccache xvfb xauth
       poppler-utils    # pdfinfo, pdftotext: the print tests read the printed PDF back
       libx11-dev libxdamage-dev)   # the start-to-window benchmark watches the X server
-# the check on a real X display with a window manager (scripts/desktop-check.sh)
+# the check on a real X display with a window manager (scripts/desktop-check.sh), and on a
+# Wayland compositor drawing into one (scripts/wayland-check.sh: weston, Qt's Wayland
+# platform, python3 to read the screen)
 if [ "${QV_WITH_DESKTOP:-0}" = 1 ]; then
-  pkgs+=(openbox xdotool wmctrl x11-utils x11-xserver-utils xclip)
+  pkgs+=(openbox xdotool wmctrl x11-utils x11-xserver-utils xclip weston qt6-wayland python3)
 fi
 # the check of an install into a scratch prefix (scripts/install-check.sh): the desktop's
 # validators and databases, and a display to start the installed program on
