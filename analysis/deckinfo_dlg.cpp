@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include "analysis/decknotes.h"
 #include "analysis/deckstats.h"
 #include "analysis/findresults.h"
 #include "carddb/cardtable.h"
@@ -263,9 +264,15 @@ INT_PTR CALLBACK DeckInfoDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lPar
         if (LOWORD(wParam) == IDC_DECKINFO_NOTES) {
             /* the notes are part of the deck file: an edit is an unsaved change (setting
                the text from a file sends no change notice) */
-            if (HIWORD(wParam) == EN_CHANGE)
+            if (HIWORD(wParam) == EN_CHANGE) {
                 SetDeckModified(1);
-            else if (HIWORD(wParam) == EN_CHARSREFUSED)
+                if (g_deckNotesHooks.edited)
+                    g_deckNotesHooks.edited();
+            } else if (HIWORD(wParam) == EN_KILLFOCUS) {
+                /* the edit becomes one step of the deck's history */
+                if (g_deckNotesHooks.focusLost)
+                    g_deckNotesHooks.focusLost();
+            } else if (HIWORD(wParam) == EN_CHARSREFUSED)
                 TellRefusedNoteChars(hDlg, (HWND)lParam);
             return FALSE;
         }

@@ -39,6 +39,10 @@ int IncludeCards(int iPos, char ch);
  * reprints with its first printing; merging hides the reprints.  Returns 1 when at least one
  * reprint pair was found; with an empty visible list it changes nothing and returns 0. */
 int CombineWhiteBorder(void);
+/* Only the quantities of CombineWhiteBorder: merges (fMerge 1) or splits (0) the deck
+ * quantities of every reprint pair as it would, leaving every slot's visibility and place
+ * as they are (the deck history replays a toggle with it). */
+void MoveWhiteBorderQuantities(int fMerge);
 /* Hides the reprints again after every card was made visible, leaving the (still merged)
  * quantities alone.  Returns 1 when it hid at least one card. */
 int HideWhiteBorder(void);

@@ -291,18 +291,42 @@ static bool SideExcluded(int iCard)
     return (chSide == 'l' && g_fExLight == 1) || (chSide == 'd' && g_fExDark == 1);
 }
 
-/* Merging (g_fCombineWB 1): every printing in a pair keeps its own deck quantity in nOwnQty,
- * the kept printings take their reprints' deck quantities and the reprints are hidden with
- * 0.  Splitting (0): every printing in a pair gets its own quantity back (nOwnQty becomes 0)
- * and the reprints become visible again unless their side is excluded.  Both run over every
- * loaded card, hidden or not, also when nothing is visible: each split finds the own
- * quantities that the merge before it stored, so no deck quantity is ever lost to a toggle
- * made while the list was empty.  Then every slot is reordered.  Returns 1 when a pair was
- * found.
+/* The quantities of a merge (fMerge 1) or a split (0) over the pairs found: merging keeps
+ * every paired printing's own deck quantity in nOwnQty, then the kept printings take their
+ * reprints' deck quantities and the reprints keep 0; splitting gives every paired printing
+ * its own quantity back (nOwnQty becomes 0).  Which slots are visible is not touched.
  *
  * The own quantities are taken once, before any quantity moves, and given back once: a
  * first printing with two reprints (or any printing in two pairs) gets exactly its own
  * count back, where storing and restoring them pair by pair would overwrite and lose it. */
+static void MoveWhiteBorderQuantities(const PrintingGroups &pg, const std::vector<unsigned char> &role,
+                                      const std::vector<int> &slotOf, int fMerge)
+{
+    const int n = g_nCards;
+    if (fMerge) {
+        for (int i = 0; i < n; i++)
+            if ((role[(size_t)i] & ROLE_PAIRED) && slotOf[(size_t)i] >= 0)
+                g_pSlots[slotOf[(size_t)i]].nOwnQty = g_pSlots[slotOf[(size_t)i]].nDeckQty;
+        for (size_t g = 0; g + 1 < pg.start.size(); g++)
+            FlowGroupQuantities(pg.members.data() + pg.start[g], pg.start[g + 1] - pg.start[g], pg.letters.data(),
+                                slotOf);
+    } else {
+        for (int i = 0; i < n; i++) {
+            if (!(role[(size_t)i] & ROLE_PAIRED) || slotOf[(size_t)i] < 0)
+                continue;
+            CardSlot &s = g_pSlots[slotOf[(size_t)i]];
+            s.nDeckQty = s.nOwnQty;
+            s.nOwnQty = 0;
+        }
+    }
+}
+
+/* Merging (g_fCombineWB 1): the quantities move as above and the reprints are hidden.
+ * Splitting (0): the quantities move back and the reprints become visible again unless
+ * their side is excluded.  Both run over every loaded card, hidden or not, also when
+ * nothing is visible: each split finds the own quantities that the merge before it stored,
+ * so no deck quantity is ever lost to a toggle made while the list was empty.  Then every
+ * slot is reordered.  Returns 1 when a pair was found. */
 int CombineWhiteBorder(void)
 {
     PrintingGroups pg;
@@ -311,29 +335,27 @@ int CombineWhiteBorder(void)
     const int fFound = FindReprintPairs(&pg, &role, &slotOf);
     const int n = g_nCards;
 
-    if (g_fCombineWB) {
-        for (int i = 0; i < n; i++)
-            if ((role[(size_t)i] & ROLE_PAIRED) && slotOf[(size_t)i] >= 0)
-                g_pSlots[slotOf[(size_t)i]].nOwnQty = g_pSlots[slotOf[(size_t)i]].nDeckQty;
-        for (size_t g = 0; g + 1 < pg.start.size(); g++)
-            FlowGroupQuantities(pg.members.data() + pg.start[g], pg.start[g + 1] - pg.start[g], pg.letters.data(),
-                                slotOf);
-        for (int i = 0; i < n; i++)
-            if ((role[(size_t)i] & ROLE_REPRINT) && slotOf[(size_t)i] >= 0)
-                g_pSlots[slotOf[(size_t)i]].fVisible = 0;
-    } else {
-        for (int i = 0; i < n; i++) {
-            if (!(role[(size_t)i] & ROLE_PAIRED) || slotOf[(size_t)i] < 0)
-                continue;
-            CardSlot &s = g_pSlots[slotOf[(size_t)i]];
-            s.nDeckQty = s.nOwnQty;
-            s.nOwnQty = 0;
-            if ((role[(size_t)i] & ROLE_REPRINT) && !SideExcluded(i))
-                s.fVisible = 1;
-        }
+    MoveWhiteBorderQuantities(pg, role, slotOf, g_fCombineWB);
+    for (int i = 0; i < n; i++) {
+        if (!(role[(size_t)i] & ROLE_REPRINT) || slotOf[(size_t)i] < 0)
+            continue;
+        if (g_fCombineWB)
+            g_pSlots[slotOf[(size_t)i]].fVisible = 0;
+        else if (!SideExcluded(i))
+            g_pSlots[slotOf[(size_t)i]].fVisible = 1;
     }
     ReorderAllSlots();
     return fFound;
+}
+
+/* The quantities of CombineWhiteBorder alone (see vislist.h). */
+void MoveWhiteBorderQuantities(int fMerge)
+{
+    PrintingGroups pg;
+    std::vector<unsigned char> role;
+    std::vector<int> slotOf;
+    FindReprintPairs(&pg, &role, &slotOf);
+    MoveWhiteBorderQuantities(pg, role, slotOf, fMerge);
 }
 
 /* Hides the reprint of every reprint pair (exactly the cards a merge hides), leaving every

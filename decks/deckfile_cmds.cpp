@@ -12,6 +12,7 @@
 #include "carddb/vislist.h"
 #include "decks/cardlisthooks.h"
 #include "decks/deckfile_state.h"
+#include "decks/deckhistory.h"
 #include "decks/deckrecovery.h"
 #include "safesave.h"
 
@@ -63,6 +64,7 @@ void NewDeck(HWND hwndMain, int id)
     RefreshDeckInfo(g_hDeckInfo);
     InvalidateRect(hwndMain, NULL, TRUE);
     CardListSelectedCardChanged(hwndMain);   /* the selected slot holds another card now */
+    ClearDeckHistory(1);
 }
 
 /* Brings the windows up to date after a deck was read into the slots. */
@@ -148,11 +150,13 @@ int OpenDeckFile(HWND hwndMain, const char *path)
         strcpy(g_szDeckTitle, title);
         RememberDeckFolder(path);
         RememberDeckFileStamp(path);
+        ClearDeckHistory(1);
         ShowOpenedDeck(hwndMain);
     } else if (dwError != ERROR_BAD_FORMAT) {
         g_szDeckPath[0] = '\0';
         g_szDeckTitle[0] = '\0';
         RememberDeckFileStamp(NULL);
+        MarkDeckHistorySaved();   /* the deck stays, now unmodified */
     }
     EndWaitCursor(hcurPrev);
     /* not a deck: the current deck stays as it was, with its file and its changes */
@@ -172,8 +176,10 @@ int OpenBinderFile(HWND hwndMain, const char *path)
     HCURSOR hcurPrev;
     if (!BeginFileRead(hwndMain, path, title, &hcurPrev))
         return 0;
+    BeginBulkStep(DECK_STEP_BINDER);
     int fRead = ReadBinderFile(path);
     DWORD dwError = fRead ? ERROR_SUCCESS : GetLastError();
+    EndBulkStep(0);
     if (fRead) {
         if (path != g_szBinderPath) {   /* Open Binder's dialog chose into it already */
             strcpy(g_szBinderPath, path);
@@ -195,6 +201,7 @@ int OpenBinderFile(HWND hwndMain, const char *path)
  * when saved. */
 static int WriteCurrentDeck(HWND hwndMain)
 {
+    CommitDeckNotes();   /* notes still being edited are saved: a step before the save */
     int result = WriteDeckFile(g_szDeckPath);
     DWORD dwError = GetLastError();
     if (result == SAFE_SAVE_FAILED) {
@@ -202,6 +209,7 @@ static int WriteCurrentDeck(HWND hwndMain)
         return 0;
     }
     SetDeckModified(0);
+    MarkDeckHistorySaved();
     DiscardDeckRecovery();
     RememberDeckFileStamp(g_szDeckPath);
     if (result == SAFE_SAVE_UNCONFIRMED)

@@ -29,13 +29,17 @@ int AskSaveChanges(HWND hwndMain, LPCSTR title)
     return IDYES;
 }
 
-/* The deck's file as it was when the deck was opened or last saved: its identity (volume
- * and file index), size and last write time.  fKnown is 0 while nothing is remembered. */
-struct DeckFileStamp {
-    int fKnown;
-    BY_HANDLE_FILE_INFORMATION info;
-};
 static DeckFileStamp s_stamp;
+
+DeckFileStamp GetDeckFileStamp(void)
+{
+    return s_stamp;
+}
+
+void SetDeckFileStamp(const DeckFileStamp &stamp)
+{
+    s_stamp = stamp;
+}
 
 /* What GetFileInformationByHandle tells of path; 0 when it cannot be opened to ask. */
 static int ReadDeckFileStamp(const char *path, DeckFileStamp *stamp)

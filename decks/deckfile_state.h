@@ -24,6 +24,17 @@ void InitDeckFileDialog(HWND hwndMain);
  * in, and g_szDeckFolder. */
 void RememberDeckFolder(const char *pszPath);
 
+/* The deck's file as it was when the deck was opened or last saved: its identity (volume
+ * and file index), size and last write time.  fKnown is 0 while nothing is remembered. */
+struct DeckFileStamp {
+    int fKnown;
+    BY_HANDLE_FILE_INFORMATION info;
+};
+/* The stamp remembered now, and putting one back (the deck history gives a deck its file
+ * back with the stamp it had). */
+DeckFileStamp GetDeckFileStamp(void);
+void SetDeckFileStamp(const DeckFileStamp &stamp);
+
 /* Remembers what the deck's file path is now (its identity, size and last write time),
  * after it was opened or saved; NULL or "" forgets it (the deck has no file). */
 void RememberDeckFileStamp(const char *path);

@@ -17,6 +17,7 @@
 #include "carddb/cardtable.h"
 #include "decks/deckfile_state.h"
 #include "decks/deckfiles.h"
+#include "decks/deckhistory.h"
 #include "filebytes.h"
 #include "paths.h"
 #include "common/filemessages.h"
@@ -287,6 +288,7 @@ static int RestoreCopy(HWND hwndMain, const std::string &copy, const std::string
         g_szDeckPath[0] = g_szDeckTitle[0] = '\0';
     }
     RememberDeckFileStamp(g_szDeckPath);   /* the file as it is now is the one saved over */
+    ClearDeckHistory(0);   /* a deck of its own, still unsaved */
     SetDeckModified(1);
     ShowOpenedDeck(hwndMain);
     return 1;

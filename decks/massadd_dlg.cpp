@@ -8,6 +8,7 @@
 #include "carddb/quantity.h"
 #include "carddb/setlist.h"
 #include "decks/deckfile_state.h"
+#include "decks/deckhistory.h"
 #include "decks/groupsort.h"
 #include "decks/qtytools.h"
 #include "resource.h"
@@ -88,6 +89,7 @@ static void ApplyMassAdd(HWND hDlg)
     int fLight = IsDlgButtonChecked(hDlg, IDC_MASS_LIGHT) == BST_CHECKED;
     int fDark = IsDlgButtonChecked(hDlg, IDC_MASS_DARK) == BST_CHECKED;
     int nChanged = 0;
+    BeginBulkStep(DECK_STEP_MASS_ADD);   /* one Apply, one step */
     for (int i = 0; i < nItems; i++) {
         int item = aItems[i];
         if (item < 0 || item >= RARITY_ITEMS)
@@ -97,6 +99,7 @@ static void ApplyMassAdd(HWND hDlg)
         if (fDark)
             nChanged += MassAdjustSets(hSets, kRarities[item].ch, kRarities[item].ch2, 'd', amount);
     }
+    EndBulkStep(0);
     if (nChanged > 0)
         SetDeckModified(1);
     RefreshDeckInfo(g_hDeckInfo);

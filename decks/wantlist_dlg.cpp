@@ -7,6 +7,7 @@
 #include "carddb/cardtable.h"
 #include "carddb/quantity.h"
 #include "decks/deckfile_state.h"
+#include "decks/deckhistory.h"
 #include "decks/qtytools.h"
 #include "resource.h"
 
@@ -67,10 +68,15 @@ void CreateWantList(HWND hwndMain)
 {
     if (g_bDeckModified && AskSaveChanges(hwndMain, g_szDeckTitle) == IDCANCEL)
         return;
-    /* the want list is a new deck: it leaves the file the deck came from */
+    /* the want list is a new deck: it leaves the file the deck came from; one step, which
+       gives the deck back with its file and title */
+    BeginBulkStep(DECK_STEP_WANT_LIST);
     if (DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(IDD_WANTLIST), hwndMain, WantListDlgProc, 0) == IDOK) {
         g_szDeckPath[0] = '\0';
         g_szDeckTitle[0] = '\0';
         SetDeckTitle(hwndMain, g_szDeckTitle);
+        EndBulkStep(1);
+    } else {
+        CancelBulkStep();
     }
 }

@@ -41,6 +41,10 @@
 #define IDM_FILE_OPENBINDER 40107
 #define IDM_FILE_PRINTDECK 40109
 
+/* Edit: undo and redo of the deck's steps */
+#define IDM_EDIT_UNDO 40200
+#define IDM_EDIT_REDO 40201
+
 /* Navigate */
 #define IDM_NAV_FIND 40066
 #define IDM_NAV_JUMP 40067

@@ -9,7 +9,9 @@ pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6printsupport6 fonts-li
 # Wayland compositor drawing into one (scripts/wayland-check.sh: weston, Qt's Wayland
 # platform, python3 to read the screen)
 if [ "${QV_WITH_DESKTOP:-0}" = 1 ]; then
-  pkgs+=(openbox xdotool wmctrl x11-utils x11-xserver-utils xclip weston qt6-wayland python3)
+  pkgs+=(openbox xdotool wmctrl x11-utils x11-xserver-utils xclip
+        imagemagick tesseract-ocr    # the Edit menu's texts read from a screenshot
+        weston qt6-wayland python3)  # the Wayland check
 fi
 # the check of an install into a scratch prefix (scripts/install-check.sh): the desktop's
 # validators and databases, and a display to start the installed program on

@@ -8,12 +8,13 @@
 # reads with its letters right, message boxes owned by their window, the title-bar buttons
 # of dialogs and message boxes against plain Qt ones (the reference program qv_refdialogs,
 # built beside the program in tests/), and runs at a scale of 2 and 1.5 that lay the windows
-# out for the scale and keep the saved window rectangles.
+# out for the scale and keep the saved window rectangles, and undo: keys on a card and a Mass
+# Remove taken back by Ctrl+Z, the Edit menu's texts read from the screen.
 #   scripts/desktop-check.sh <program> [data folder to copy]
 # With QV_DESKTOP_DEBUG=<path>, a failure also shows whether openbox runs and the program's
 # stacks, and saves the screen as <path>.png where ImageMagick's import is installed.
-# Needs Xvfb, openbox, xdotool, wmctrl, xprop, xwininfo, xmessage, xmodmap and xclip
-# (scripts/deps.sh installs them).
+# Needs Xvfb, openbox, xdotool, wmctrl, xprop, xwininfo, xmessage, xmodmap, xclip,
+# ImageMagick and tesseract (scripts/deps.sh installs them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 prog="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -432,4 +433,79 @@ for _ in $(seq 50); do kill -0 "$copy_a" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$copy_a" 2>/dev/null && fail "copy A did not end"
 [ "$(cat "$two_deck")" = "$saved_by_b" ] || fail "the deck copy B saved was lost"
 ok "two copies on one deck: the second save asks before writing over the first"
+# 10. undo on the desktop, its own deck and run: Right Right Right on a card is one step that
+#     Ctrl+Z takes back whole; a Mass Remove (Tools > Mass Add/Remove by the keyboard) is one
+#     step that Ctrl+Z takes back; the Edit menu (Alt+E) names the step it would undo or redo;
+#     back at the saved deck the title loses its mark of unsaved changes
+undo_deck="$work/data/undo check.deck"
+printf 'GAME=tarvo;CREATORNAME=QUORVALIN;CREATORVERSION=3.21;VERSION=2.000.1;COMBINE=FALSE\r\nENDCARDS\r\n' \
+  >"$undo_deck"
+(cd "$work/data" && exec env XDG_CONFIG_HOME="$work/user/config" XDG_DATA_HOME="$work/user/data" \
+   XDG_STATE_HOME="$work/user/state-undo" "$prog" --data "$work/data" "$undo_deck") >"$work/undo.log" 2>&1 &
+undo_pid=$!; pids+=("$undo_pid")
+undo_win="$(pid_window "$undo_pid" '^Quorvalin 3\.5 - undo check\.deck$' 600)" || fail "the undo check's deck did not open"
+undo_title() { xdotool getwindowname "$undo_win" 2>/dev/null; }
+# waits up to 3 s for the title to be "Quorvalin 3.5 - undo check.deck" and $1 (" *" or "")
+wait_undo_title() {
+  for _ in $(seq 30); do [ "$(undo_title)" = "Quorvalin 3.5 - undo check.deck$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+# the card lines of the deck file after Ctrl+S
+saved_cards() {
+  xdotool key --window "$undo_win" ctrl+s; sleep 1
+  grep -a -v -e '^GAME=' -e '^ENDCARDS' "$undo_deck" | tr -d '\r' || true
+}
+# the text of the Edit menu opened by Alt+E, read from the screen (OCR), then closed
+edit_menu_text() {
+  local before; before="$(program_windows)"
+  press_for_menu "$undo_win" alt+e || return 1
+  local m; m="$(comm -13 <(echo "$before") <(program_windows) | head -n1)"
+  sleep 0.3
+  import -window "$m" -resize 300% -colorspace Gray "$work/editmenu.png" 2>/dev/null \
+    && tesseract "$work/editmenu.png" - 2>/dev/null | tr -s ' \n' ' '
+  # the first Escape closes the menu, the second leaves the menu bar (as on Windows)
+  xdotool key Escape Escape; sleep 0.3
+}
+xdotool windowactivate --sync "$undo_win" >/dev/null 2>&1 || true
+xdotool key --window "$undo_win" Right Right Right
+wait_undo_title ' *' || fail "Right Right Right did not mark the deck changed: $(undo_title)"
+one="$(saved_cards)"
+[[ "$one" == *';3;0;0' && "$(wc -l <<<"$one")" = 1 ]] || fail "Right Right Right did not give one card 3: $(printf '%q' "$one")"
+menu="$(edit_menu_text)"
+[[ "$menu" == *"Undo quantity of"* ]] || fail "the Edit menu does not offer to undo the quantity: $(printf '%q' "$menu")"
+xdotool key --window "$undo_win" ctrl+z
+wait_undo_title ' *' || fail "Ctrl+Z did not change the saved deck: $(undo_title)"
+[ -z "$(saved_cards)" ] || fail "one Ctrl+Z did not take the three steps of the card back whole"
+menu="$(edit_menu_text)"
+[[ "$menu" == *"Redo quantity of"* ]] || fail "the Edit menu does not offer to redo the quantity: $(printf '%q' "$menu")"
+ok "Right Right Right on a card is one step: Ctrl+Z gives back its quantity, the Edit menu names it"
+
+xdotool key --window "$undo_win" Right Right
+two="$(saved_cards)"
+[[ "$two" == *';2;0;0' ]] || fail "Right Right did not give the card 2: $(printf '%q' "$two")"
+press_for_menu "$undo_win" alt+t || fail "Alt+T did not open the Tools menu"
+xdotool key m
+mass="$(wait_window 'Mass Card Add/Remove')" || fail "Mass Add/Remove did not open"
+# every rarity (Space marks the row at the caret, Down moves on), then every set, both sides
+# as they open, an amount of -5, Enter for Apply, Escape to close
+for _ in $(seq 11); do xdotool key space Down; done
+xdotool key Tab
+for _ in $(seq 30); do xdotool key space Down; done
+xdotool key Tab Tab Tab
+xdotool type -- '-5'
+xdotool key Return
+sleep 0.5
+xdotool key Escape
+wait_gone 'Mass Card Add/Remove' || fail "Mass Add/Remove did not close on Escape"
+wait_undo_title ' *' || fail "the Mass Remove did not change the deck: $(undo_title)"
+menu="$(edit_menu_text)"
+[[ "$menu" == *"Undo Mass Add/Remove"* ]] || fail "the Edit menu does not offer to undo the Mass Remove: $(printf '%q' "$menu")"
+xdotool windowactivate --sync "$undo_win" >/dev/null 2>&1 || true
+xdotool key --window "$undo_win" ctrl+z
+wait_undo_title '' || fail "Ctrl+Z after the Mass Remove did not give back the deck as saved: $(undo_title)"
+[ "$(saved_cards)" = "$two" ] || fail "Ctrl+Z did not give back the card the Mass Remove took"
+wmctrl -i -c "$(hex "$undo_win")"
+for _ in $(seq 50); do kill -0 "$undo_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$undo_pid" 2>/dev/null && fail "the undo check's program did not end (a save prompt for a deck as saved?)"
+ok "a Mass Remove is one step: Ctrl+Z gives the deck back as saved, and closing asks nothing"
 echo "desktop check passed"

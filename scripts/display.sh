@@ -1,7 +1,6 @@
 # display.sh - sourced by the checks that start the program on a display of their own: a
 # scratch folder $work and the processes in $pids, both removed when the script exits;
-# start_display, which starts a private Xvfb (its screen also in a file, when asked) and
-# exports DISPLAY for it;
+# start_display, which starts a private Xvfb and exports DISPLAY for it;
 # start_window_manager, which starts openbox on it and waits until it maps windows
 # ($wm_pid);
 # wait_window.
@@ -15,14 +14,11 @@ cleanup() {
 trap cleanup EXIT
 
 # a display of our own (1024x768, or the size $1 gives as WxH), whatever else runs on this
-# machine, its screen kept as the file Xvfb_screen0 (XWD) in folder $2 when given;
-# $display_pid is its server
+# machine; $display_pid is its server
 start_display() {
   local fdfile; fdfile="$(mktemp "$work/displayfd.XXXXXX")"
-  local fb=()
-  [ -n "${2:-}" ] && fb=(-fbdir "$2")
   exec 3<> "$fdfile"
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" "${fb[@]}" -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &
   display_pid=$!
   pids+=($display_pid)
   exec 3>&-

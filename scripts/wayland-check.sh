@@ -2,7 +2,8 @@
 # Tries the real program on a Wayland desktop, as a user would: weston (its X11 backend,
 # drawing into a private Xvfb that xdotool types and clicks into) runs the program through
 # Qt's Wayland platform, which the program picks by itself there, and the check reads what
-# weston shows: its scene graph for the windows' places, the Xvfb's screen for the pixels.
+# weston shows: its scene graph for the windows' places, the Xvfb's screen for the pixels
+# (ImageMagick's import).
 #  - keys reach the card list after a click on it, also when another window of the program
 #    had the keyboard before;
 #  - the card list scrolled by line (the wheel, the scroll bar's arrow) shows the very
@@ -11,9 +12,9 @@
 #    settings written, and the window places of the settings kept (Wayland tells none);
 #  - the next start offers the deck back, and File > Exit keeps the places too.
 #   scripts/wayland-check.sh <program> [data folder to copy]
-# With QV_DESKTOP_DEBUG=<path>, a failure also keeps the screenshots in <path>-*.xwd.
-# Needs Xvfb, weston, the Qt Wayland platform (qt6-wayland), xdotool and python3
-# (scripts/deps.sh installs them).
+# With QV_DESKTOP_DEBUG=<path>, a failure also keeps the screenshots in <path>-*.ppm.
+# Needs Xvfb, weston, the Qt Wayland platform (qt6-wayland), xdotool, ImageMagick and
+# python3 (scripts/deps.sh installs them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 prog="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -29,15 +30,14 @@ fail() {
   echo "windows weston shows:" >&2; scene | python3 "$screen" views >&2
   echo "program output:" >&2; cat "$work/program.log" >&2 2>/dev/null || true
   if [ -n "${QV_DESKTOP_DEBUG:-}" ]; then
-    for f in "$work"/shot-*.xwd; do [ -f "$f" ] && cp "$f" "$QV_DESKTOP_DEBUG-$(basename "$f")"; done
-    echo "screenshots: $QV_DESKTOP_DEBUG-shot-*.xwd" >&2
+    for f in "$work"/shot-*.ppm; do [ -f "$f" ] && cp "$f" "$QV_DESKTOP_DEBUG-$(basename "$f")"; done
+    echo "screenshots: $QV_DESKTOP_DEBUG-shot-*.ppm" >&2
   fi
   exit 1
 }
 ok() { echo "  ok: $*"; }
 
-mkdir "$work/fb"
-start_display 1024x768 "$work/fb"
+start_display 1024x768
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=wayland-qv
@@ -76,9 +76,9 @@ click_into() {
 shot() {
   xdotool mousemove 512 10
   sleep 0.7
-  cp "$work/fb/Xvfb_screen0" "$work/shot-$1.xwd"
+  import -window root "ppm:$work/shot-$1.ppm"
 }
-same_shots() { python3 "$screen" same "$work/shot-$1.xwd" "$work/shot-$2.xwd" $list_rect; }
+same_shots() { python3 "$screen" same "$work/shot-$1.ppm" "$work/shot-$2.ppm" $list_rect; }
 
 # the layout a user arranged under X, each window where it does not cover another
 ini=$'[WindowPositions]\r\nMain_Left=30\r\nMain_Right=560\r\nMain_Top=60\r\nMain_Bottom=740\r\n'\
@@ -118,10 +118,10 @@ read -r x1 y1 x2 y2 <<<"$(window_rect "$main_title")"
 # the start of the name column (after the icons), where the selection's band is dark
 sel_rect="$((x1 + 190)) $((y1 + 20)) $((x1 + 250)) $y2"
 shot clicked
-before="$(python3 "$screen" selected "$work/shot-clicked.xwd" $sel_rect)" || fail "the click selected no row of the card list"
+before="$(python3 "$screen" selected "$work/shot-clicked.ppm" $sel_rect)" || fail "the click selected no row of the card list"
 xdotool key Down
 shot down
-after="$(python3 "$screen" selected "$work/shot-down.xwd" $sel_rect)" || fail "no row of the card list is selected after Down"
+after="$(python3 "$screen" selected "$work/shot-down.ppm" $sel_rect)" || fail "no row of the card list is selected after Down"
 (( after - before >= 10 && after - before <= 30 )) \
   || fail "Down after a click on the card list did not reach it (selection at $before, then $after)"
 ok "after a click on the card list, Down reaches it, not the window that had the keyboard"

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """wayland-screen.py - what weston shows, for scripts/wayland-check.sh: the places of the
 program's windows from weston's scene graph (weston-debug scene-graph on the standard
-input), and the pixels of screenshots, copies of the framebuffer file (XWD) of the Xvfb
-that weston draws into.
+input), and the pixels of screenshots of the Xvfb that weston draws into (binary PPM, as
+ImageMagick's import writes them).
 
   views                      the top-level windows, topmost first: "x1 y1 x2 y2<TAB>title",
                              the rectangle the window's content covers (its frame's shadow
@@ -59,28 +59,25 @@ def spot(text, title, dx, dy):
 
 
 class Shot:
-    """A screenshot: the Xvfb framebuffer file, XWD of 32-bit pixels."""
+    """A screenshot: a binary PPM file (P6, 8 bits a colour)."""
 
     def __init__(self, path):
         data = open(path, "rb").read()
-        h = struct.unpack(">25I", data[:100])
-        self.header, self.width, self.height = h[0], h[4], h[5]
-        self.bpp, self.stride, ncolors = h[11], h[12], h[19]
-        if h[2] != 2 or self.bpp != 32:
-            raise SystemExit("%s: not a 32-bit ZPixmap XWD file" % path)
-        self.little = h[7] == 0
+        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+        if not m:
+            raise SystemExit("%s: not a binary PPM file of 8-bit colours" % path)
+        self.width, self.height = int(m.group(1)), int(m.group(2))
+        self.stride = 3 * self.width
+        self.start = m.end()
         self.data = data
-        self.start = self.header + 12 * ncolors
 
     def row(self, y, x1, x2):
         at = self.start + y * self.stride
-        return self.data[at + 4 * x1:at + 4 * x2]
+        return self.data[at + 3 * x1:at + 3 * x2]
 
     def luma(self, x, y):
-        at = self.start + y * self.stride + 4 * x
-        b, g, r = self.data[at], self.data[at + 1], self.data[at + 2]
-        if not self.little:
-            r, g, b = self.data[at + 1], self.data[at + 2], self.data[at + 3]
+        at = self.start + y * self.stride + 3 * x
+        r, g, b = self.data[at], self.data[at + 1], self.data[at + 2]
         return (299 * r + 587 * g + 114 * b) // 1000
 
 

@@ -6,6 +6,7 @@
 #include "carddb/quantity.h"
 #include "decks/cardlisthooks.h"
 #include "decks/deckfile_state.h"
+#include "decks/deckhistory.h"
 #include "decks/qtytools.h"
 #include "decks/valueedit.h"
 #include "resource.h"
@@ -42,6 +43,7 @@ void IncDeckQty(void)
 {
     if (!HasSelectedSlot())
         return;
+    RecordCardStep(DECK_STEP_QTY, g_iSel);
     CardSlot *pSlot = &g_pSlots[g_iSel];
     pSlot->nDeckQty = pSlot->nDeckQty >= MAX_QTY ? MAX_QTY : pSlot->nDeckQty + 1;
     if (g_fCombineWB)
@@ -55,6 +57,7 @@ void DecDeckQty(void)
 {
     if (!HasSelectedSlot())
         return;
+    RecordCardStep(DECK_STEP_QTY, g_iSel);
     CardSlot *pSlot = &g_pSlots[g_iSel];
     pSlot->nDeckQty = pSlot->nDeckQty <= 0 ? 0 : pSlot->nDeckQty - 1;
     if (g_fCombineWB)
@@ -68,6 +71,7 @@ void DecDeckQty(void)
 static void EnterQtyCommand(HWND hwnd)
 {
     const int before = g_pSlots[g_iSel].nDeckQty;
+    RecordCardStep(DECK_STEP_ENTER_QTY, g_iSel);
     DialogBoxParamA(g_hInst, MAKEINTRESOURCEA(IDD_ENTERQTY), hwnd, EnterQtyDlgProc, 0);
     if (!HasSelectedSlot())
         return;
@@ -78,6 +82,7 @@ static void EnterQtyCommand(HWND hwnd)
 /* Zero Qty: both quantities of the selected card become 0. */
 static void ZeroQtyCommand(HWND hwnd)
 {
+    RecordCardStep(DECK_STEP_ZERO_QTY, g_iSel);
     CardSlot *pSlot = &g_pSlots[g_iSel];
     pSlot->nDeckQty = 0;
     pSlot->nOwnQty = 0;

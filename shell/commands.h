@@ -18,6 +18,9 @@ LRESULT OnMenuCommand(HWND hwnd, int id, int notifyCode);
 
 /* ---- routines of the command files (commands_*.cpp), for each other and for tests ---- */
 
+/* Edit menu: Undo and Redo (commands_edit.cpp).  Returns 1 when id is one of them. */
+int OnEditCommand(HWND hwnd, int id);
+
 /* View menu (commands_view.cpp).  Each returns 1 when id is one of its commands. */
 int OnViewCommand(HWND hwnd, int id);
 /* Shows one side or both: the flags, the check mark, every card visible again, then the

@@ -10,6 +10,7 @@
 #include "carddb/carddata.h"
 #include "carddb/vislist.h"
 #include "analysis/deckinfo.h"
+#include "decks/deckhistory.h"
 
 static const char g_szAskNoUnlimited[] =
     "Are you sure you want to disable unlimited sets?\n"
@@ -40,7 +41,9 @@ static void ToggleCombineWB(HWND hwnd)
     ToggleMenuFlag(g_hMenu, IDM_VIEW_COMBINEWB, &g_fCombineWB);
     HCURSOR hcur = BeginWaitCursor();
     ReleaseDeckInfoRows(g_hDeckInfo);
+    BeginWhiteBorderToggle();   /* quantities move: the history must know how */
     CombineWhiteBorder();
+    EndWhiteBorderToggle(g_fCombineWB);
     SetListScrollRange(hwnd);
     RefreshDeckInfo(g_hDeckInfo);
     EndWaitCursor(hcur);

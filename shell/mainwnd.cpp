@@ -9,6 +9,7 @@
 #include "carddb/setlist.h"
 #include "carddb/vislist.h"
 #include "decks/deckfile_state.h"
+#include "decks/deckhistory.h"
 #include "decks/deckrecovery.h"
 #include "analysis/textfile_dialog.h"
 #include "profile.h"
@@ -85,6 +86,7 @@ static LRESULT OnMainCreate(HWND hwnd)
     if (g_fCombineWB)
         CombineWhiteBorder();
     UpdateCardInfo(hwnd);
+    ClearDeckHistory(1);
     StartDeckRecovery(hwnd);
     return 0;
 }
@@ -209,6 +211,7 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         /* the command's result is the message's: the save prompt learns from it whether
            Save succeeded */
         LRESULT result = 0;
+        EndStepMerge();   /* a command ends the joining of key steps */
         if (!OnPopupCommand(hwnd, LOWORD(wParam)))
             result = OnMenuCommand(hwnd, LOWORD(wParam), HIWORD(wParam));
         FollowSelectedCard(hwnd);

@@ -368,13 +368,24 @@ BOOL AppendMenuA(HMENU hm, UINT flags, UINT_PTR id, LPCSTR text)
 
 /* ModifyMenuA: replaces an item (by command or MF_BYPOSITION) with a new one described as
  * for AppendMenuA.  A submenu the old item opened is destroyed, as Windows does, unless
- * the new item opens the same one. */
+ * the new item opens the same one.  A command item that stays the same command (new text
+ * or state) is changed in place, in a menu on screen too, without building the menus
+ * again: a program may rename an item at every key press. */
 BOOL ModifyMenuA(HMENU hm, UINT pos, UINT flags, UINT_PTR id, LPCSTR text)
 {
     QvMenu *owner = nullptr;
     QvMenuItem *it = FindItem(QvM(hm), pos, flags, &owner);
     if (!it)
         return FALSE;
+    const UINT kinds = MF_POPUP | MF_SEPARATOR;
+    if (!it->sub && !(it->flags & kinds) && !(flags & kinds) && it->action && it->id == (UINT)id) {
+        QPointer<QAction> action = it->action;
+        *it = NewItem(flags, id, text);
+        it->action = action;
+        action->setText(ItemText(*it));
+        SyncAction(*it);
+        return TRUE;
+    }
     QvMenu *oldSub = it->sub;
     *it = NewItem(flags, id, text);
     if (oldSub && oldSub != it->sub)

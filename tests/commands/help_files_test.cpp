@@ -82,7 +82,7 @@ TEST(HelpFiles, ManualNamesEveryMenuCommandKeyAndFile)
     for (const std::string &item : items)
         EXPECT_NE(text.find(item), std::string::npos) << "menu item \"" << item << "\"";
 
-    const char *keys[] = {"Ctrl+F", "Ctrl+J", "Ctrl+N", "F2", "F3", "F4", "F5", "F6", "F7", "F8",
+    const char *keys[] = {"Ctrl+F", "Ctrl+J", "Ctrl+N", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "F2", "F3", "F4", "F5", "F6", "F7", "F8",
                           "F9", "F10", "F11", "F12", "Shift+Enter", "Insert", "Delete"};
     for (const char *key : keys)
         EXPECT_NE(text.find(key), std::string::npos) << "key " << key;

@@ -100,3 +100,33 @@ TEST_F(LayerTest, UncheckedItemsLookAlikeWhateverTheirPast)
     EXPECT_TRUE(options->items[1].action->isChecked()) << "a checked item shows its mark";
     DestroyWindow(h);
 }
+
+/* A program that renames a command item at every key press (the Edit menu's Undo) changes
+ * it in place: the same item on screen, with its new text and gray, in a menu left open. */
+TEST_F(LayerTest, ACommandItemRenamedInAnOpenMenuChangesInPlace)
+{
+    HMENU m = LoadMenuA(TestInst(), MAKEINTRESOURCEA(TMENU_MAIN));
+    HWND h = MakeLogWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, m);
+    SendMessageA(h, WM_SYSCHAR, 'f', 1 << 29); /* Alt+F */
+    QMenu *open = OpenPopup();
+    ASSERT_NE(open, nullptr);
+    QAction *item = QvM(m)->items[0].sub->items[0].action;
+    ASSERT_NE(item, nullptr);
+
+    EXPECT_TRUE(ModifyMenuA(m, CMD_OPEN, MF_BYCOMMAND | MF_STRING | MF_GRAYED, CMD_OPEN, "&Open Again\tCtrl+O"));
+    EXPECT_EQ(OpenPopup(), open) << "the menu stays open";
+    EXPECT_EQ(QvM(m)->items[0].sub->items[0].action, item) << "the same item";
+    EXPECT_EQ(item->text(), QString("&Open Again\tCtrl+O"));
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_EQ(GetMenuState(m, CMD_OPEN, MF_BYCOMMAND), (UINT)MF_GRAYED);
+
+    EXPECT_TRUE(ModifyMenuA(m, CMD_OPEN, MF_BYCOMMAND | MF_STRING, CMD_OPEN, "&Open...\tCtrl+O"));
+    EXPECT_TRUE(item->isEnabled());
+    g_log.clear();
+    item->trigger();
+    QvPumpMessages();
+    ASSERT_FALSE(g_log.empty());
+    EXPECT_EQ(g_log.back().msg, (UINT)WM_COMMAND);
+    EXPECT_EQ(LOWORD(g_log.back().wp), (WORD)CMD_OPEN);
+    CloseMenus();
+}

@@ -88,6 +88,7 @@ TEST(ProgramResources, MainMenuCommandsUnderTheirMenus)
         {"&File/&Open...\tCtrl+O", 40101, 0}, {"&File/Open &Binder...\tCtrl+B", 40107, 0},
         {"&File/&Save\tCtrl+S", 40102, 0}, {"&File/Save &As...", 40004, 0},
         {"&File/&Print Deck to...", 40109, 0}, {"&File/E&xit", 40005, 0},
+        {"&Edit/&Undo\tCtrl+Z", 40200, MF_GRAYED}, {"&Edit/&Redo\tCtrl+Y", 40201, MF_GRAYED},
         {"&Navigate/&Jump to Name\t/", 40067, 0}, {"&Navigate/Find...\tCtrl+F", 40066, 0},
         {"&View/Do Not Load &Unlimited", 40114, 0}, {"&View/Combine &White Border", 40090, 0},
         {"&View/&Light Only", 40103, 0}, {"&View/&Dark Only", 40104, 0},
@@ -145,7 +146,7 @@ TEST(ProgramResources, MainMenuCommandsUnderTheirMenus)
     for (int i = 0; i < m->nItems; i++)
         if (m->items[i].level == 0)
             top.push_back(m->items[i].text);
-    EXPECT_EQ(top, (std::vector<std::string>{"&File", "&Navigate", "&View", "So&rt", "&Statistics", "&Tools", "&Help"}));
+    EXPECT_EQ(top, (std::vector<std::string>{"&File", "&Edit", "&Navigate", "&View", "So&rt", "&Statistics", "&Tools", "&Help"}));
     int separators = 0;
     for (const std::string &p : paths)
         if (p.size() > 1 && p.compare(p.size() - 2, 2, "/-") == 0)
@@ -177,6 +178,7 @@ TEST(ProgramResources, PopupMenuAndAccelerators)
     } keys[] = {
         {FVIRTKEY | FCONTROL, 'F', 40066}, {FVIRTKEY | FCONTROL, 'J', 40067}, {FVIRTKEY | FCONTROL, 'N', 40089},
         {FVIRTKEY | FCONTROL, 'O', 40101}, {FVIRTKEY | FCONTROL, 'B', 40107}, {FVIRTKEY | FCONTROL, 'S', 40102},
+        {FVIRTKEY | FCONTROL, 'Z', 40200}, {FVIRTKEY | FCONTROL, 'Y', 40201}, {FVIRTKEY | FCONTROL | FSHIFT, 'Z', 40201},
         {FVIRTKEY, VK_F2, 40070}, {FVIRTKEY, VK_F3, 40072}, {FVIRTKEY, VK_F4, 40073}, {FVIRTKEY, VK_F5, 40081},
         {FVIRTKEY, VK_F6, 40074}, {FVIRTKEY, VK_F7, 40075}, {FVIRTKEY, VK_F8, 40076}, {FVIRTKEY, VK_F9, 40077},
         {FVIRTKEY, VK_F10, 40078}, {FVIRTKEY, VK_F11, 40079}, {FVIRTKEY, VK_F12, 40080},

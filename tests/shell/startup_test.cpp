@@ -191,7 +191,7 @@ TEST_F(Startup, ShippedDataOpensThreeWindowsAtTheDefaultRectangles)
     EXPECT_STREQ(title, "Quorvalin 3.5 - (untitled)");
     HMENU menu = GetMenu(hwndMain);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(GetMenuItemCount(menu), 7); /* File, Navigate, View, Sort, Statistics, Tools, Help */
+    EXPECT_EQ(GetMenuItemCount(menu), 8); /* File, Edit, Navigate, View, Sort, Statistics, Tools, Help */
     EXPECT_NE(GetMenuState(menu, IDM_FILE_EXIT, MF_BYCOMMAND), (UINT)-1);
     EXPECT_NE(g_hPopupMenu, nullptr);
 

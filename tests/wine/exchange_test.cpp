@@ -22,6 +22,8 @@
 #include "support/program/running_program.h"
 #include "testing.h"
 
+static_assert(EXCHANGE_UNDO == IDM_EDIT_UNDO && EXCHANGE_REDO == IDM_EDIT_REDO, "the exchange steps name the Edit menu's commands");
+
 namespace {
 
 /* What a deck is: (card, quantity) for every card in it, and the notes. */
@@ -73,8 +75,7 @@ TEST_F(WindowsExchange, SameCardDataAndDecksBothWays)
     ASSERT_EQ(fclose(fp), 0);
 
     for (const ExchangeKey &k : kExchangeKeys)
-        for (int i = 0; i < k.times; i++)
-            SendMessageA(hwnd, WM_KEYDOWN, (WPARAM)k.vk, 1);
+        SendExchangeStep(k, [this](UINT msg, WPARAM wp, LPARAM lp) { SendMessageA(hwnd, msg, wp, lp); });
     SetWindowTextA(GetDlgItem(g_hDeckInfo, IDC_DECKINFO_NOTES), kExchangeNotes);
     const DeckContents made = CurrentDeck();
     ASSERT_EQ(made.cards.size(), 3u);

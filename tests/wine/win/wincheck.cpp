@@ -183,8 +183,7 @@ std::string JoinFolder(const std::string &folder, const std::string &name)
 void SaveExchangeDeck(HWND main, HWND deckInfo, const std::string &folder, const std::string &name)
 {
     for (const ExchangeKey &k : kExchangeKeys)
-        for (int i = 0; i < k.times; i++)
-            SendMessageA(main, WM_KEYDOWN, (WPARAM)k.vk, 1);
+        SendExchangeStep(k, [main](UINT msg, WPARAM wp, LPARAM lp) { SendMessageA(main, msg, wp, lp); });
     HWND notes = GetDlgItem(deckInfo, IDC_DECKINFO_NOTES);
     if (!notes)
         Fail("the Deck Information window has no notes box");
