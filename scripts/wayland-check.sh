@@ -24,6 +24,25 @@ screen="$root/scripts/wayland-screen.py"
 source "$root/scripts/display.sh"
 
 scene() { weston-debug scene-graph 2>/dev/null || true; }
+# waits up to 10 s until weston's pointer follows the X pointer.  For a moment after its
+# start weston takes no move of the pointer, and then it moves its own pointer by what the
+# X pointer moves, from where it was: so both go to one corner and then to the other, where
+# each stops at the screen's edge, and stand on the same pixel from then on
+pointer_follows() {
+  local a b
+  for _ in $(seq 50); do
+    xdotool mousemove 0 0; sleep 0.1
+    xdotool mousemove 1023 767; sleep 0.1
+    xdotool mousemove 300 300; sleep 0.1
+    a="$(scene | python3 "$screen" pointer || true)"
+    xdotool mousemove 340 320; sleep 0.1
+    b="$(scene | python3 "$screen" pointer || true)"
+    if [ -n "$a" ] && [ -n "$b" ] && (( ${b% *} - ${a% *} == 40 && ${b#* } - ${a#* } == 20 )); then
+      return 0
+    fi
+  done
+  return 1
+}
 fail() {
   set +e +o pipefail
   echo "Wayland check FAILED: $*" >&2
@@ -47,6 +66,7 @@ weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 --socket=
 pids+=($!)
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$work/weston.log" >&2; fail "weston did not start"; }
+pointer_follows || fail "weston's pointer does not follow the X pointer"
 
 # the content rectangle of the window titled $1 ("x1 y1 x2 y2"), waiting up to 30 s for it
 window_rect() {
@@ -66,17 +86,24 @@ window_gone() {
   done
   return 1
 }
+# moves the pointer to $1, $2 and, once weston has seen it there, presses button $3 ($4
+# times): a button pressed with the move may reach weston before the pointer's new place
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool click --repeat "${4:-1}" --delay 100 "$3"
+  sleep 0.3
+}
 # clicks into the window titled $1, at least $2, $3 in from its corner, where no window covers it
 click_into() {
   local at; at="$(scene | python3 "$screen" spot "$1" "$2" "$3")" || fail "no part of $1 is to be seen"
-  xdotool mousemove ${at% *} ${at#* } click 1
-  sleep 0.5
+  click_at ${at% *} ${at#* } 1
 }
 # a screenshot named $1, with the pointer out of the way, once weston has drawn
 shot() {
   xdotool mousemove 512 10
   sleep 0.7
-  import -window root "ppm:$work/shot-$1.ppm"
+  import -window root -depth 8 "ppm:$work/shot-$1.ppm"
 }
 same_shots() { python3 "$screen" same "$work/shot-$1.ppm" "$work/shot-$2.ppm" $list_rect; }
 
@@ -134,15 +161,15 @@ bar_x=$((x2 - 6))
 xdotool key m
 sleep 0.5
 page_down_up() {
-  xdotool mousemove "$bar_x" $((y2 - 40)) click 1; sleep 0.3
-  xdotool mousemove "$bar_x" $((y1 + 60)) click 1; sleep 0.3
+  click_at "$bar_x" $((y2 - 40)) 1
+  click_at "$bar_x" $((y1 + 60)) 1
 }
-xdotool mousemove $(( (x1 + x2) / 2 )) $(( (y1 + y2) / 2 )) click 5 click 5
+click_at $(( (x1 + x2) / 2 )) $(( (y1 + y2) / 2 )) 5 2
 shot wheel
 page_down_up
 shot wheel-paged
 same_shots wheel wheel-paged || fail "the list scrolled by the wheel is not what the same rows show painted whole"
-xdotool mousemove "$bar_x" $((y2 - 6)) click 1 click 1
+click_at "$bar_x" $((y2 - 6)) 1 2
 shot arrow
 page_down_up
 shot arrow-paged

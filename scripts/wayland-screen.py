@@ -7,6 +7,7 @@ ImageMagick's import writes them).
   views                      the top-level windows, topmost first: "x1 y1 x2 y2<TAB>title",
                              the rectangle the window's content covers (its frame's shadow
                              and title bar left out)
+  pointer                    where weston draws the pointer: "x y" of its image's corner
   spot TITLE DX DY           a point of window TITLE's content at least DX, DY in from its
                              top-left corner that no window above it covers: "x y"
   same SHOT1 SHOT2 X1 Y1 X2 Y2
@@ -39,6 +40,12 @@ def views(text):
             out.append((title, tuple(int(v) for v in m.groups()), whole))
             title = None
     return out
+
+
+def pointer(text):
+    """The corner of the pointer's image, or None."""
+    m = re.search(r"role wl_pointer-cursor.*\n\s*position: \((-?\d+), (-?\d+)\)", text)
+    return (int(m.group(1)), int(m.group(2))) if m else None
 
 
 def inside(x, y, r):
@@ -114,6 +121,12 @@ def main(argv):
     if cmd == "views":
         for t, c, _ in views(sys.stdin.read()):
             print("%d %d %d %d\t%s" % (c + (t,)))
+        return 0
+    if cmd == "pointer":
+        p = pointer(sys.stdin.read())
+        if not p:
+            return 1
+        print("%d %d" % p)
         return 0
     if cmd == "spot" and len(argv) == 5:
         p = spot(sys.stdin.read(), argv[2], int(argv[3]), int(argv[4]))
