@@ -16,7 +16,7 @@
 #include "layer_p.h"
 
 static int s_pipe[2] = {-1, -1};
-static bool s_ending = false;   /* the messages are out: a second signal waits for them */
+static bool s_ending = false;   /* the messages are out: a signal meanwhile adds nothing */
 
 static void OnSessionSignal(int sig)
 {
