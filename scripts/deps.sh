@@ -14,9 +14,16 @@ if [ "${QV_WITH_DESKTOP:-0}" = 1 ]; then
         weston qt6-wayland python3)  # the Wayland check
 fi
 # the check of an install into a scratch prefix (scripts/install-check.sh): the desktop's
-# validators and databases, and a display to start the installed program on
+# validators and databases, the manual page's maker (help2man), and a display to start the
+# installed program on
 if [ "${QV_WITH_INSTALL:-0}" = 1 ]; then
-  pkgs+=(desktop-file-utils appstream shared-mime-info xdotool xclip)
+  pkgs+=(desktop-file-utils appstream shared-mime-info xdotool xclip help2man)
+fi
+# the Debian package and its check (scripts/package.sh, scripts/package-check.sh): the
+# packaging tools, the manual page's maker, the opening of a file as a double click does it
+# and the icon theme's cache
+if [ "${QV_WITH_PACKAGE:-0}" = 1 ]; then
+  pkgs+=(build-essential dpkg-dev debhelper lintian help2man libglib2.0-bin gtk-update-icon-cache hicolor-icon-theme)
 fi
 # the native Windows program and its smoke test under Wine (scripts/windows-check.sh)
 if [ "${QV_WITH_WINDOWS:-0}" = 1 ]; then
