@@ -53,6 +53,9 @@ LRESULT CALLBACK CardInfoWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 void LayoutCardInfo(int cx, int cy);
 /* WM_PAINT: paints the selected card (nothing but the background when the list is empty). */
 void PaintCardInfo(HWND hwnd);
+/* WM_QV_ACCQUERY (accessible.h): the painted fields of the selected card as text, in
+ * reading order, for a screen reader (cardinfo_access.cpp). */
+LRESULT OnCardInfoAccQuery(HWND hwnd, WPARAM what, LPARAM lParam);
 /* The font of the window and its text boxes: Arial 10 point, by g_fCompressed and g_fBold.
  * The caller owns it. */
 HFONT CreateCardInfoFont(HDC hdc);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "carddb/setlist.h"
+#include "carddb/cardwords.h"
 #include "decks/cardinfo.h"
 #include "carddb/cardtable.h"
 #include "common/globals.h"
@@ -301,9 +301,7 @@ static void PaintIcons(HDC hdc, const CardEntry *c)
 static void PaintSetAndValue(HDC hdc, const CardEntry *c)
 {
     const CardInfoLayout &L = g_infoLayout;
-    int row = SetRowOfLetter(CardCodeChar(c, CODE_SET));
-    const char *setName = row >= 0 ? g_aSetList[row] + 1 : "New Set?";
-    DrawAligned(hdc, L.x0 + L.H / 2, L.Ht - L.H, TA_LEFT, setName);
+    DrawAligned(hdc, L.x0 + L.H / 2, L.Ht - L.H, TA_LEFT, CardSetName(c));
     DrawAligned(hdc, L.xR - L.H / 2, L.Ht - L.H, TA_RIGHT, c->szValue);
 }
 

@@ -4,6 +4,7 @@
  * settings file.  The painting of the selected card is in cardinfo_paint.cpp. */
 #include "decks/cardinfo.h"
 
+#include "accessible.h"
 #include "analysis/deckinfo.h"
 #include "common/scaledfont.h"
 #include "common/globals.h"
@@ -120,6 +121,8 @@ LRESULT CALLBACK CardInfoWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     case WM_PAINT:
         PaintCardInfo(hwnd);
         return 0;
+    case WM_QV_ACCQUERY:
+        return OnCardInfoAccQuery(hwnd, wParam, lParam);
     case WM_USER:                   /* SIDE_REMAKE_FONTS, the one request it gets */
         SetCardInfoFont(hwnd);
         return 0;

@@ -1051,6 +1051,15 @@ BOOL ReleaseCapture(void);
 HWND GetCapture(void);
 BOOL GetCursorPos(LPPOINT lpPoint);
 BOOL MessageBeep(UINT uType);
+/* Accessibility events a window raises for a screen reader (what changed, in which object
+ * and which of its children: child 0 is the object itself, n its n-th item). */
+#define EVENT_OBJECT_REORDER 0x8004
+#define EVENT_OBJECT_FOCUS 0x8005
+#define EVENT_OBJECT_SELECTION 0x8006
+#define EVENT_OBJECT_NAMECHANGE 0x800C
+#define OBJID_CLIENT ((LONG)0xFFFFFFFC)
+#define CHILDID_SELF 0
+void NotifyWinEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild);
 DWORD GetTickCount(void);
 typedef void(CALLBACK *TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);

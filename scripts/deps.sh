@@ -12,6 +12,9 @@ if [ "${QV_WITH_DESKTOP:-0}" = 1 ]; then
   pkgs+=(openbox xdotool wmctrl x11-utils x11-xserver-utils xclip
         imagemagick tesseract-ocr    # the Edit menu's texts read from a screenshot
         weston qt6-wayland python3)  # the Wayland check
+  # the screen reader check (scripts/screenreader-check.sh): a session bus of its own, the
+  # desktop's accessibility bus and the bindings a screen reader reads it with
+  pkgs+=(dbus-bin dbus-daemon at-spi2-core python3-pyatspi)
 fi
 # the check of an install into a scratch prefix (scripts/install-check.sh): the desktop's
 # validators and databases, the manual page's maker (help2man), and a display to start the

@@ -25,6 +25,7 @@ void OnListRButtonDown(HWND hwnd, WPARAM keys, int x, int y);  /* WM_RBUTTONDOWN
 void OnListMouseMove(HWND hwnd, WPARAM keys, int x, int y);    /* WM_MOUSEMOVE */
 void OnListSelect(HWND hwnd, int index);                       /* WM_USER: select list index */
 int  OnPopupCommand(HWND hwnd, int id);                        /* 40043/40045/40047: returns 1 if handled */
+LRESULT OnListAccQuery(HWND hwnd, WPARAM what, LPARAM lParam); /* WM_QV_ACCQUERY (accessible.h) */
 
 /* ---- shared routines ---------------------------------------------------------------- */
 /* Recomputes g_iMaxTop, clamps g_iTop, g_iSel and g_iCursorTop, sets the scroll bar. */
@@ -49,6 +50,16 @@ void SelectRowAt(HWND hwnd, int y);
 void SelectIndex(HWND hwnd, int index);
 /* Opens the card popup menu at client point (x, y). */
 void ShowCardPopup(HWND hwnd, int x, int y);
+
+/* ---- what a screen reader hears (cardlist_access.cpp) ------------------------------- */
+/* Entry i's row as a sighted user reads it, in words: "Title, unique, dark side, Set,
+ * rare 2, character, destiny 3, deck 2, binder 1" (the set, rarity, type and destiny as
+ * their icon columns are shown, the quantities as their columns are). */
+void FormatRowSpeech(int i, char *out, int cchOut);
+/* Tells a listening screen reader that the selection moved to g_iSel. */
+void AnnounceSelection(HWND hwnd);
+/* Tells a listening screen reader that the selected row's text changed (its quantities). */
+void AnnounceSelectedRowText(HWND hwnd);
 
 /* ---- row geometry helpers of the card list files ---------------------------------- */
 struct CardEntry;

@@ -220,8 +220,6 @@ void InvalidateSelRow(HWND hwnd)
     }
 }
 
-/* Paints what is pending in the list now, then has the Card Information window repaint for
- * the current selection (nothing when that window does not exist). */
 /* The card the Card Information window was last asked to show (-1: none). */
 static int s_iInfoCard = -1;
 
@@ -231,12 +229,18 @@ static int SelectedCard(void)
     return HasSelectedSlot() ? g_pSlots[g_iSel].iCard : -1;
 }
 
+/* Paints what is pending in the list now, then has the Card Information window repaint for
+ * the current selection (nothing when that window does not exist), and tells a listening
+ * screen reader of the selection and of the card the Card Information window shows. */
 void UpdateCardInfo(HWND hwnd)
 {
     UpdateWindow(hwnd);
     s_iInfoCard = SelectedCard();
     if (g_hCardInfo)
         InvalidateRect(g_hCardInfo, NULL, TRUE);
+    AnnounceSelection(hwnd);
+    if (g_hCardInfo)
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, g_hCardInfo, OBJID_CLIENT, CHILDID_SELF);
 }
 
 /* Brings the Card Information window up to date when the selected entry holds another card

@@ -21,11 +21,13 @@ struct CardListHooksSetter {
 } s_cardListHooksSetter;
 }
 
-/* Marks the deck modified and, while the deck quantity column is shown, repaints the
- * selected row's deck quantity cell at once. */
+/* Marks the deck modified, tells a listening screen reader that the selected row reads
+ * differently and, while the deck quantity column is shown, repaints the selected row's
+ * deck quantity cell at once. */
 void MarkQtyChanged(HWND hwnd)
 {
     SetDeckModified(1);
+    AnnounceSelectedRowText(hwnd);
     if (g_fShowDeckQty == 1) {
         const int h = ListRowHeight();
         const int y = (g_iSel - g_iTop + 1) * h;

@@ -15,6 +15,7 @@
 #include "profile.h"
 #include "resource.h"
 #include "safesave.h"
+#include "accessible.h"
 #include "shell/cardlist.h"
 #include "shell/commands.h"
 #include "common/globals.h"
@@ -207,6 +208,8 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_USER:
         OnListSelect(hwnd, (int)wParam);
         return 0;
+    case WM_QV_ACCQUERY:
+        return OnListAccQuery(hwnd, wParam, lParam);
     case WM_COMMAND: {
         /* the command's result is the message's: the save prompt learns from it whether
            Save succeeded */

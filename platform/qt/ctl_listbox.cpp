@@ -14,6 +14,7 @@
 #include <cstring>
 #include <new>
 #include <sys/mman.h>
+#include "access_p.h"
 #include "ctl_listbox_p.h"
 
 bool QvControlFont(QvWnd *w, UINT msg, WPARAM wp, LPARAM lp, LRESULT *res);
@@ -381,6 +382,7 @@ static LRESULT SetCurSel(QvListBoxWidget *lw, int i)
     lb.cur = lb.caret = i;
     lw->ScrollIntoView(i);
     lw->Repaint();
+    QvAccListBoxChanged(lw->wnd());
     return i;
 }
 

@@ -7,6 +7,7 @@
  * a key changed the selection or the left button is released after a click on a row, and
  * LBN_DBLCLK for a double click on a row.  An LBS_NOSEL list only scrolls. */
 #include <algorithm>
+#include "access_p.h"
 #include "ctl_listbox_p.h"
 
 /* LBN_SELCHANGE to the parent, for a live list with LBS_NOTIFY. */
@@ -43,6 +44,7 @@ static void MoveByKey(QvListBoxWidget *lw, int target, bool shift, bool ctrl)
     lb.caret = target;
     lw->ScrollIntoView(target);
     lw->Repaint();
+    QvAccListBoxChanged(w);
     if (notify)
         NotifySelChange(w);
 }
@@ -64,6 +66,7 @@ static void SpaceKey(QvListBoxWidget *lw, bool ctrl)
     lb.anchor = c;
     lw->ScrollIntoView(c);
     lw->Repaint();
+    QvAccListBoxChanged(w);
     NotifySelChange(w);
 }
 
@@ -160,6 +163,7 @@ static void SelectByMouse(QvListBoxWidget *lw, int i, WPARAM keys, bool down)
     lb.trackHit = true;
     lw->ScrollIntoView(i);
     lw->Repaint();
+    QvAccListBoxChanged(w);
 }
 
 /* WM_LBUTTONDOWN / WM_LBUTTONDBLCLK: the list takes the focus, the row under the pointer is

@@ -131,6 +131,12 @@ void QvLbSelectRange(QvListBox &lb, int a, int b);
  * with s (or equals it when exact), ignoring case; LB_ERR when none. */
 int QvLbFind(const QvListBox &lb, int start, const char *s, int len, bool exact);
 
+/* The tab stops of an LBS_USETABSTOPS list in pixels of dev: *every a repeating distance
+ * (the default stops, or one stop given), else the positions in out. */
+void QvLbTabStops(QvWnd *w, QPaintDevice *dev, std::vector<int> *out, int *every);
+/* The x where the text of a row is painted from (tabs count from it). */
+#define QV_LB_TEXT_X 2
+
 /* The user's keys and mouse (WM_KEYDOWN, WM_CHAR, WM_LBUTTONDOWN/DBLCLK/UP, WM_MOUSEMOVE,
  * WM_MOUSEWHEEL): returns false for other messages. */
 bool QvListBoxInput(QvListBoxWidget *lw, UINT msg, WPARAM wp, LPARAM lp);

@@ -125,7 +125,7 @@ void QvListBoxWidget::resizeEvent(QResizeEvent *e)
 
 /* Tab stop positions in pixels: every 32 dialog units by default, else the program's stops
  * (one stop = a repeating distance).  Dialog units are quarters of the average width. */
-static void TabStopsPx(QvWnd *w, QPaintDevice *dev, std::vector<int> *out, int *every)
+void QvLbTabStops(QvWnd *w, QPaintDevice *dev, std::vector<int> *out, int *every)
 {
     QFont f = QvFontOf(w->font ? w->font : QvSystemFont());
     int avg = QvAvgCharWidth(f, dev);
@@ -158,7 +158,7 @@ void QvListBoxWidget::paintEvent(QPaintEvent *e)
     int every = 0;
     bool tabs = (w->style & LBS_USETABSTOPS) != 0;
     if (tabs)
-        TabStopsPx(w, p.device(), &stops, &every);
+        QvLbTabStops(w, p.device(), &stops, &every);
     p.save();
     HDC dc = QvNewPainterDC(&p, w);
     SelectObject(dc, w->font ? w->font : QvSystemFont());
@@ -171,7 +171,7 @@ void QvListBoxWidget::paintEvent(QPaintEvent *e)
         SetTextColor(dc, GetSysColor(!enabled ? COLOR_GRAYTEXT : sel ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
         const char *s = lb.text.p + lb.rows[i].off;
         int len = (int)QvLbRowLen(lb, i);
-        int x = 2;
+        int x = QV_LB_TEXT_X;
         if (!tabs)
             TextOutA(dc, x, r.top(), s, len);
         else if (every > 0)

@@ -123,6 +123,7 @@ static void BuildInto(QvMenu *m, QWidget *target, HWND owner)
                     PostMessageA(owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
             });
         }
+        a->setProperty("qvmenuitem", true); /* a screen reader reads it through access_menus.cpp */
         it.action = a;
         SyncAction(it);
     }

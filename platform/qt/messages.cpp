@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QKeyEvent>
 #include <QElapsedTimer>
-#include "layer_p.h"
+#include "access_p.h"
 
 std::deque<QvQueuedMsg> g_qvQueue;
 bool g_qvQuit = false;
@@ -330,8 +330,10 @@ public:
         if (t == QEvent::FocusIn) {
             if (QWidget *wid = qobject_cast<QWidget *>(obj); wid && OurWindow(wid)) {
                 QvWnd *w = QvWndFromWidget(wid);
-                if (w && w->alive && !g_qvForwarding)
+                if (w && w->alive && !g_qvForwarding) {
                     QvNoteFocus(w);
+                    QvAccFocusIn(w);
+                }
             }
             return false;
         }

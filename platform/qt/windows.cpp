@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <unordered_set>
+#include "access_p.h"
 #include "widgets_p.h"
 
 /* The window registries live as long as the process (they are never destroyed).  A
@@ -234,6 +235,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
                      int cy, HWND hParent, HMENU hMenu, HINSTANCE inst, LPVOID param)
 {
     QvInstallInputFilter();
+    QvInstallAccessibility();
     QvClass *cls = QvFindClass(className);
     if (!cls)
         return nullptr;
@@ -311,6 +313,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     }
     if (!w->enabled && w->client)
         w->client->setEnabled(false);
+    if (QAccessible::isActive())
+        QvAccLinkLabel(w);
     QvLayoutFrame(w);
 
     CREATESTRUCTA cs;
