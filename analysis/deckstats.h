@@ -5,6 +5,9 @@
 #ifndef QV_ANALYSIS_DECKSTATS_H
 #define QV_ANALYSIS_DECKSTATS_H
 
+#include <string>
+#include <vector>
+
 #include "analysis/deckinfo.h"
 #include "analysis/viewtable.h"
 #include "carddb/setlist.h"
@@ -24,6 +27,7 @@
 #define VIEW_DESTINY IDM_STATS_DESTINY
 #define VIEW_FIND_RESULTS IDM_STATS_FINDRESULTS
 #define VIEW_DECK_NOTES IDM_TOOLS_DECKNOTES
+#define VIEW_COMPARISON IDM_STATS_COMPARISON
 #define RANGE_LOW_AVG_HIGH IDM_RANGE_LOWMEDHIGH
 #define RANGE_LOW_HIGH IDM_RANGE_LOWHIGH
 #define RANGE_AVERAGE IDM_RANGE_MED
@@ -189,10 +193,27 @@ struct WeaponStats {
 };
 void GetWeaponStats(WeaponStats *p);
 
+/* Deck Comparison (deckcompare.cpp): the current deck, every slot with a deck quantity
+ * whether shown or hidden, against the deck to compare with (deckcompare.h), card by card
+ * as the list holds them (while combining is on, the reprints' quantities on their kept
+ * printing); a quantity below 1 counts as none.  Each group in list order. */
+struct ComparedCard {
+    int iCard;
+    int nThis, nOther;
+};
+struct DeckComparison {
+    int fHasOther;                      /* 0: no deck to compare with; nothing below is set */
+    std::string thisTitle, otherTitle;  /* Windows-1252; "(untitled)" for a deck without file */
+    int nThis, nOther;                  /* the two decks' totals */
+    std::vector<ComparedCard> onlyThis, onlyOther, changed;
+};
+void GetDeckComparison(DeckComparison *p);
+
 /* ---- the views ------------------------------------------------------------------------
  * The routines of the views' rows and reports that the table of views (viewtable.cpp)
  * names: the deck-level views (deckviews.cpp), Set Statistics (setstats.cpp) and the
- * per-type views (typestats.cpp); their reports (statsreport_views.cpp). */
+ * per-type views (typestats.cpp); their reports (statsreport_views.cpp); Deck Comparison,
+ * rows and report (deckcompare.cpp). */
 void BuildDeckDetail(const StatsDeck *deck);
 void BuildDeckSummary(const StatsDeck *deck);
 void BuildDeckDestiny(const StatsDeck *deck);
@@ -203,6 +224,7 @@ void BuildLocationStats(const StatsDeck *deck);
 void BuildShipStats(const StatsDeck *deck);
 void BuildInterruptStats(const StatsDeck *deck);
 void BuildWeaponStats(const StatsDeck *deck);
+void BuildDeckComparison(const StatsDeck *deck);
 void ReportDeckDetail(const StatsDeck *deck);
 void ReportDeckSummary(const StatsDeck *deck);
 void ReportDeckDestiny(const StatsDeck *deck);
@@ -213,6 +235,7 @@ void ReportLocationStats(const StatsDeck *deck);
 void ReportShipStats(const StatsDeck *deck);
 void ReportInterruptStats(const StatsDeck *deck);
 void ReportWeaponStats(const StatsDeck *deck);
+void ReportDeckComparison(const StatsDeck *deck);
 
 /* Set Statistics in a list box (setstats.cpp).  SetStatisticsShownIn: the rows just built
  * are all in hList, and the view keeps them up to date there.  UpdateSetStatistics: when

@@ -100,6 +100,11 @@ int CopyFileToClipboard(const char *path)
         return 0;
     }
     DeleteFileA(path);
+    return CopyTextToClipboard(bytes);
+}
+
+int CopyTextToClipboard(const std::string &bytes)
+{
     if (!PutClipboardText(bytes.data(), bytes.size())) {
         MessageBoxA(g_hMainWnd, "Could not put the text on the clipboard!", APP_TITLE, MB_OK | MB_ICONWARNING);
         return 0;

@@ -22,6 +22,11 @@ int SendTextFile(HWND hwndOwner, const char *path, TextDestination dest);
  * take the text, after telling the user (owner: the main window). */
 int CopyFileToClipboard(const char *path);
 
+/* Puts bytes (Windows-1252 text with CR LF line ends) on the clipboard as CF_TEXT.
+ * Returns 1 when the text is on the clipboard; 0 when the clipboard does not take it,
+ * after telling the user (owner: the main window). */
+int CopyTextToClipboard(const std::string &bytes);
+
 /* Asks for a file name (ChooseTextFile; the deck's name with ".txt" is proposed) and copies
  * the file there (CopyTextFile); the source stays.  Returns 1 when copied or cancelled, 0
  * when the copy could not be written, after telling the user which file. */

@@ -51,6 +51,9 @@ struct DeckInfoView {
     int (*pfnCardRows)(const StatsDeck *deck);
     int nPickTabs;             /* the tabs before the card's name in a row naming a card */
     const KeptViewRows *pKept; /* NULL unless the view keeps its rows in the list */
+    int fPassing;              /* 1: shows what this run alone holds (a search, the notes
+                                  being typed, a deck chosen to compare with), so the
+                                  settings file does not keep it as the view to start with */
 };
 
 /* The views in the order of the Statistics menu, then Find Results and Deck Notes. */

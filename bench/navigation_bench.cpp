@@ -1,7 +1,7 @@
 /* navigation_bench.cpp - how long Find, a keystroke in Jump to Card Name and a test draw
  * take at --cards=N visible cards (default 100,000), in the whole program started headless
- * on the synthetic card set of that size (SyntheticFolder: spoiler files of 500 printings,
- * lore and game texts of 6 to 40 words).
+ * on the synthetic card set of that size (bench_main.h; spoiler files of 500 printings, lore
+ * and game texts of 6 to 40 words).
  *
  * BM_FindText searches names, lore and game text (all three scopes on, both sides) into the
  * real Deck Information list.  BM_JumpKeystroke types into the real Jump dialog: each
@@ -13,28 +13,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "analysis/deckinfo.h"
 #include "analysis/findresults.h"
 #include "analysis/testdraw.h"
+#include "bench_main.h"
 #include "bench_program.h"
-#include "bench_status.h"
 #include "carddb/cardtable.h"
 #include "carddb/textsearch.h"
 #include "decks/navigation.h"
 #include "resource.h"
 #include "common/globals.h"
-#include "shell/startup.h"
-#include "synthgen.h"
 #include "testing.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
-HWND s_hwndMain = NULL;
 
 /* The search texts: a word no card holds (every text of every card read to its end), a
  * one-letter and a two-letter text that no card holds (the search can skip least), a
@@ -64,9 +59,9 @@ BENCHMARK(BM_FindText)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 void BM_JumpKeystroke(benchmark::State &state)
 {
     const bool noMatch = state.range(0) != 0;
-    SendMessageA(s_hwndMain, WM_USER, 0, 0);
+    SendMessageA(g_hMainWnd, WM_USER, 0, 0);
     g_iJumpSaved = 0;
-    HWND hDlg = CreateDialogParamA(g_hInst, MAKEINTRESOURCEA(IDD_JUMP), s_hwndMain, JumpDlgProc, 0);
+    HWND hDlg = CreateDialogParamA(g_hInst, MAKEINTRESOURCEA(IDD_JUMP), g_hMainWnd, JumpDlgProc, 0);
     if (!hDlg) {
         state.SkipWithError("the Jump dialog could not be created");
         return;
@@ -99,7 +94,7 @@ BENCHMARK(BM_JumpKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_JumpOpen(benchmark::State &state)
 {
     for (auto _ : state) {
-        HWND hDlg = CreateDialogParamA(g_hInst, MAKEINTRESOURCEA(IDD_JUMP), s_hwndMain, JumpDlgProc, 0);
+        HWND hDlg = CreateDialogParamA(g_hInst, MAKEINTRESOURCEA(IDD_JUMP), g_hMainWnd, JumpDlgProc, 0);
         DestroyWindow(hDlg);
         QvPumpMessages();
     }
@@ -144,25 +139,5 @@ BENCHMARK(BM_TestDraw)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const int nCards = TakeCardsOption(&argc, argv, 100000);
-    QvStartHeadless(argc, argv);
-    benchmark::AddCustomContext("cards", std::to_string(nCards));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    fs::path cwd = fs::current_path();
-    std::string folder = SyntheticFolder(nCards);
-    s_hwndMain = folder.empty() ? NULL : StartProgramIn(folder);
-    if (!s_hwndMain)
-        return 1;
-    fprintf(stderr, "setup: %d visible cards of %d\n", g_nVisible, g_nCards);
-    int status = RunBenchmarksForStatus();
-    benchmark::Shutdown();
-    g_bDeckModified = 0;
-    DestroyWindow(s_hwndMain);
-    QvPumpMessages();
-    ShutdownProgram(1);
-    fs::current_path(cwd);
-    return status;
+    return RunProgramBenchmarks(argc, argv, 100000);
 }

@@ -57,6 +57,10 @@ struct DeckIndexBucket {
 static DeckIndexBucket *s_aIndex = NULL;
 static size_t s_nBuckets = 0;     /* a power of two, or 0 when no index is built */
 static bool s_fWanted = false;    /* a run of look-ups is open and has no index yet */
+static bool s_fAllSlots = false;  /* the run's look-ups find hidden slots too */
+
+/* The slots the look-ups search: the visible list, or every slot in a run that asked. */
+static int SearchedSlots(void) { return s_fAllSlots ? g_nCards : g_nVisible; }
 
 static uint32_t HashKey(const char *name, size_t len, char chSide, char chSet)
 {
@@ -68,25 +72,27 @@ static uint32_t HashKey(const char *name, size_t len, char chSide, char chSet)
     return h;
 }
 
-int BeginDeckCardLookups(void)
+int BeginDeckCardLookups(int fAllSlots)
 {
     EndDeckCardLookups();
     s_fWanted = true;
+    s_fAllSlots = fAllSlots != 0;
     return 1;
 }
 
-/* Builds the index of the visible list: each key maps to its first list position.  Returns
- * 0 when memory is short. */
+/* Builds the index of the searched slots: each key maps to its first list position.
+ * Returns 0 when memory is short. */
 static int BuildDeckIndex(void)
 {
+    const int nSlots = SearchedSlots();
     size_t n = 16;
-    while (n < (size_t)g_nVisible * 2)
+    while (n < (size_t)nSlots * 2)
         n *= 2;
     s_aIndex = (DeckIndexBucket *)calloc(n, sizeof *s_aIndex);
     if (!s_aIndex)
         return 0;
     s_nBuckets = n;
-    for (int k = 0; k < g_nVisible; k++) {
+    for (int k = 0; k < nSlots; k++) {
         const CardEntry *e = &g_pCards[g_pSlots[k].iCard];
         if (!e->pszCode || memchr(e->pszCode, '\0', CODE_SIDE + 1))
             continue;
@@ -116,10 +122,11 @@ void EndDeckCardLookups(void)
     s_aIndex = NULL;
     s_nBuckets = 0;
     s_fWanted = false;
+    s_fAllSlots = false;
 }
 
-/* First visible list position whose card has this deck name, side and set letter; -1 when
- * none.  Hidden slots are never found. */
+/* First list position whose card has this deck name, side and set letter; -1 when none.
+ * Hidden slots are found only in a run that asked for them. */
 int FindDeckCard(const char *pszName, char chSide, char chSet)
 {
     size_t len = strlen(pszName);
@@ -132,14 +139,14 @@ int FindDeckCard(const char *pszName, char chSide, char chSet)
         size_t b = h & (s_nBuckets - 1);
         while (s_aIndex[b].iPos1) {
             int k = s_aIndex[b].iPos1 - 1;
-            if (s_aIndex[b].uHash == h && k < g_nVisible &&
+            if (s_aIndex[b].uHash == h && k < SearchedSlots() &&
                 CardMatches(g_pSlots[k].iCard, pszName, len, chSide, chSet))
                 return k;
             b = (b + 1) & (s_nBuckets - 1);
         }
         return -1;
     }
-    for (int k = 0; k < g_nVisible; k++)
+    for (int k = 0; k < SearchedSlots(); k++)
         if (CardMatches(g_pSlots[k].iCard, pszName, len, chSide, chSet))
             return k;
     return -1;

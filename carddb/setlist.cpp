@@ -54,6 +54,14 @@ int SetRowOfLetter(char chLetter)
     return -1;
 }
 
+std::string SetNameOfLetter(char chSet)
+{
+    int r = SetRowOfLetter(chSet);
+    if (r >= 0 && g_aSetList[r][1])
+        return g_aSetList[r] + 1;
+    return std::string("\"") + chSet + "\"";
+}
+
 /* Fills the set table with the built-in list; the rows behind it are empty. */
 void LoadBuiltinSetList(void)
 {

@@ -3,6 +3,8 @@
 #ifndef QV_CARDDB_SETLIST_H
 #define QV_CARDDB_SETLIST_H
 
+#include <string>
+
 #include "win32.h"
 
 #define SET_LIST_FILE_NAME "TARVO Sets.qv"
@@ -25,6 +27,10 @@ extern SetListRow g_aSetList[SET_LIST_ROWS];
 /* Row of the set table whose code letter is chLetter, or -1 when no row has it (and for
  * NUL).  The set order of a card is SetRowOfLetter(code line position 11). */
 int SetRowOfLetter(char chLetter);
+
+/* The name of the set of letter chSet in the set table, or the letter in quotes ("\"q\"")
+ * when no row has it. */
+std::string SetNameOfLetter(char chSet);
 
 /* Fills g_aSetList with the built-in list (rows behind it empty) without touching any file;
  * for callers that need the standard set order without a data folder. */

@@ -34,11 +34,12 @@ static void FinishPainting(HWND hwndMain)
 /* File > New (id: IDM_FILE_NEW_ALL, _LIGHT or _DARK).  After the save prompt (Cancel ends
  * it) the deck becomes untitled and unmodified, the card table is read again (every
  * quantity 0), the notes are emptied, the other side's cards are hidden for a one-side deck,
- * reprints are combined while combining is on, and the windows are brought up to date. */
-void NewDeck(HWND hwndMain, int id)
+ * reprints are combined while combining is on, and the windows are brought up to date.
+ * Returns 1, or 0 when the save prompt was cancelled. */
+int NewDeck(HWND hwndMain, int id)
 {
     if (g_bDeckModified && AskSaveChanges(hwndMain, g_szDeckTitle) == IDCANCEL)
-        return;
+        return 0;
     g_szDeckPath[0] = '\0';
     g_szDeckTitle[0] = '\0';
     ReloadCardDatabase();
@@ -65,6 +66,7 @@ void NewDeck(HWND hwndMain, int id)
     InvalidateRect(hwndMain, NULL, TRUE);
     CardListSelectedCardChanged(hwndMain);   /* the selected slot holds another card now */
     ClearDeckHistory(1);
+    return 1;
 }
 
 /* Brings the windows up to date after a deck was read into the slots. */

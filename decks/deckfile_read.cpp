@@ -111,46 +111,104 @@ static int ParseDeckNumber(std::string_view s, size_t pos)
     return (int)v;
 }
 
+/* Reads the file at path as ReadDeckText does and checks that it can be a deck or binder
+ * file.  Returns 0 when it cannot be read (ReadDeckText's reasons) or is not a deck file
+ * (ERROR_BAD_FORMAT). */
+static int ReadDeckFileText(const char *path, std::string *pText)
+{
+    if (!ReadDeckText(path, pText))
+        return 0;
+    if (!IsDeckText(*pText)) {
+        SetLastError(ERROR_BAD_FORMAT);
+        return 0;
+    }
+    return 1;
+}
+
+/* The fields of one card line: the name, side and set letters, and fields 4 to 6 (0 where
+ * missing). */
+struct DeckCardFields {
+    std::string_view name;
+    char chSide, chSet;
+    int nField[3];
+};
+
+/* Takes a card line (without its LF) apart.  Returns 0 for an empty line, one without ";",
+ * a name of more than DECK_LINE_NAME_MAX characters or a line too short for both letters,
+ * which name no card.  fOldSide: the side letter comes from the earlier release, which
+ * stored it 32 codes above the letter; such a letter is lowered. */
+static int SplitCardLine(std::string_view line, int fOldSide, DeckCardFields *f)
+{
+    size_t semi = line.find(';');
+    if (line.empty() || semi == std::string_view::npos || semi > DECK_LINE_NAME_MAX)
+        return 0;
+    if (line.size() < semi + 4)
+        return 0;
+    f->name = line.substr(0, semi);
+    f->chSide = line[semi + 1];
+    f->chSet = line[semi + 3];      /* two places after the side letter */
+    if (fOldSide) {
+        char lowered = (char)((unsigned char)f->chSide - 32);
+        if (lowered == 'l' || lowered == 'd')
+            f->chSide = lowered;
+    }
+    f->nField[0] = f->nField[1] = f->nField[2] = 0;
+    size_t pos = semi + 5;
+    for (int k = 0; k < 3 && pos <= line.size(); k++) {
+        f->nField[k] = ParseDeckNumber(line, pos);
+        size_t next = line.find(';', pos);
+        if (next == std::string_view::npos)
+            break;
+        pos = next + 1;
+    }
+    return 1;
+}
+
 /* The parts of one card line that name a card and carry its quantities. */
 struct DeckCardLine {
     int iSlot;              /* list index of the card, -1 when the line names none */
     int nField[3];          /* fields 4, 5 and 6; 0 where missing */
 };
 
-/* Parses a card line (without its LF).  An empty line, one without ";", a name of more than
- * DECK_LINE_NAME_MAX characters, a line too short for both letters and a line naming no
- * visible card give iSlot -1.  fOldSide: the side letter comes from the earlier release,
- * which stored it 32 codes above the letter; such a letter is lowered before matching. */
+/* Parses a card line (without its LF): the card it names among the slots the look-ups
+ * search (SplitCardLine; a line naming no such card gives iSlot -1) and its fields. */
 static DeckCardLine ParseCardLine(std::string_view line, int fOldSide)
 {
     DeckCardLine r = { -1, { 0, 0, 0 } };
-    size_t semi = line.find(';');
-    if (line.empty() || semi == std::string_view::npos || semi > DECK_LINE_NAME_MAX)
-        return r;
-    if (line.size() < semi + 4)
+    DeckCardFields f;
+    if (!SplitCardLine(line, fOldSide, &f))
         return r;
     char name[DECK_LINE_NAME_MAX + 1];
-    memcpy(name, line.data(), semi);
-    name[semi] = '\0';
-    char chSide = line[semi + 1];
-    char chSet = line[semi + 3];      /* two places after the side letter */
-    if (fOldSide) {
-        char lowered = (char)((unsigned char)chSide - 32);
-        if (lowered == 'l' || lowered == 'd')
-            chSide = lowered;
-    }
-    r.iSlot = FindDeckCard(name, chSide, chSet);
-    if (r.iSlot < 0)
-        return r;
-    size_t pos = semi + 5;
-    for (int f = 0; f < 3 && pos <= line.size(); f++) {
-        r.nField[f] = ParseDeckNumber(line, pos);
-        size_t next = line.find(';', pos);
-        if (next == std::string_view::npos)
-            break;
-        pos = next + 1;
-    }
+    memcpy(name, f.name.data(), f.name.size());
+    name[f.name.size()] = '\0';
+    r.iSlot = FindDeckCard(name, f.chSide, f.chSet);
+    if (r.iSlot >= 0)
+        memcpy(r.nField, f.nField, sizeof r.nField);
     return r;
+}
+
+/* What line 1 of a deck file says: the combine setting (1, 0, or -1 when it names none),
+ * the side to exclude ('l', 'd' or '\0') and whether it comes from the earlier release. */
+struct DeckHeader {
+    int fCombine;
+    char chExclude;
+    int fOldSide;
+};
+
+/* Reads the header items anywhere in line 1, case-sensitively. */
+static DeckHeader ParseDeckHeader(std::string_view header)
+{
+    DeckHeader h = {-1, '\0', 0};
+    if (header.find("COMBINE=TRUE") != std::string_view::npos)
+        h.fCombine = 1;
+    else if (header.find("COMBINE=FALSE") != std::string_view::npos)
+        h.fCombine = 0;
+    if (header.find("SIDEEXC=d") != std::string_view::npos)
+        h.chExclude = 'd';
+    else if (header.find("SIDEEXC=l") != std::string_view::npos)
+        h.chExclude = 'l';
+    h.fOldSide = header.find("CREATORVERSION=3.20") != std::string_view::npos;
+    return h;
 }
 
 /* Reads deck file path (see deckfiles.h).  Header items are searched anywhere in line 1;
@@ -160,12 +218,8 @@ static DeckCardLine ParseCardLine(std::string_view line, int fOldSide)
 int ReadDeckFile(HWND hwndMain, const char *path)
 {
     std::string text;
-    if (!ReadDeckText(path, &text))
+    if (!ReadDeckFileText(path, &text))
         return 0;
-    if (!IsDeckText(text)) {
-        SetLastError(ERROR_BAD_FORMAT);
-        return 0;
-    }
 
     IncludeCards(CODE_SIDE, '*');
     for (int k = 0; k < g_nCards; k++) {
@@ -178,19 +232,14 @@ int ReadDeckFile(HWND hwndMain, const char *path)
     char chExclude = '\0';
     int fOldSide = 0;
     if (NextPiece(text, &pos, &header)) {
+        DeckHeader h = ParseDeckHeader(header);
         HMENU hMenu = GetMenu(hwndMain) ? GetMenu(hwndMain) : g_hMenu;
-        if (header.find("COMBINE=TRUE") != std::string_view::npos) {
-            g_fCombineWB = 1;
-            CheckMenuItem(hMenu, IDM_VIEW_COMBINEWB, MF_BYCOMMAND | MF_CHECKED);
-        } else if (header.find("COMBINE=FALSE") != std::string_view::npos) {
-            g_fCombineWB = 0;
-            CheckMenuItem(hMenu, IDM_VIEW_COMBINEWB, MF_BYCOMMAND | MF_UNCHECKED);
+        if (h.fCombine >= 0) {
+            g_fCombineWB = h.fCombine;
+            CheckMenuItem(hMenu, IDM_VIEW_COMBINEWB, MF_BYCOMMAND | (h.fCombine ? MF_CHECKED : MF_UNCHECKED));
         }
-        if (header.find("SIDEEXC=d") != std::string_view::npos)
-            chExclude = 'd';
-        else if (header.find("SIDEEXC=l") != std::string_view::npos)
-            chExclude = 'l';
-        fOldSide = header.find("CREATORVERSION=3.20") != std::string_view::npos;
+        chExclude = h.chExclude;
+        fOldSide = h.fOldSide;
     }
 
     int fNotes = 0;
@@ -225,17 +274,40 @@ int ReadDeckFile(HWND hwndMain, const char *path)
     return 1;
 }
 
+/* Reads the card lines of deck file path for a comparison (see deckfiles.h). */
+int ReadDeckFileCards(const char *path, DeckFileCards *out)
+{
+    std::string text;
+    if (!ReadDeckFileText(path, &text))
+        return 0;
+    out->lines.clear();
+    out->fCombined = g_fCombineWB;
+    size_t pos = 0;
+    std::string_view line;
+    int fOldSide = 0;
+    if (NextPiece(text, &pos, &line)) {
+        DeckHeader h = ParseDeckHeader(line);
+        if (h.fCombine >= 0)
+            out->fCombined = h.fCombine;
+        fOldSide = h.fOldSide;
+    }
+    while (NextPiece(text, &pos, &line)) {
+        if (line == DECK_END_CARDS)
+            break;
+        DeckCardFields f;
+        if (SplitCardLine(line, fOldSide, &f))
+            out->lines.push_back({std::string(f.name), f.chSide, f.chSet, f.nField[0], f.nField[2]});
+    }
+    return 1;
+}
+
 /* Reads binder file path (see deckfiles.h): line 1 is dropped whatever it holds, field 4 of
  * each card line naming a visible card becomes its binder quantity, ENDCARDS ends it all. */
 int ReadBinderFile(const char *path)
 {
     std::string text;
-    if (!ReadDeckText(path, &text))
+    if (!ReadDeckFileText(path, &text))
         return 0;
-    if (!IsDeckText(text)) {
-        SetLastError(ERROR_BAD_FORMAT);
-        return 0;
-    }
     for (int k = 0; k < g_nVisible; k++)
         g_pSlots[k].nBinderQty = 0;
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "win32.h"
+#include "analysis/deckcompare.h"
 #include "analysis/decknotes.h"
 
 /* Header written on line 1 of every deck file, before the COMBINE value. */
@@ -24,6 +25,12 @@
  * data, or text without a header item, card line or ENDCARDS (ERROR_BAD_FORMAT); then
  * nothing has changed.  An empty file is a deck without cards. */
 int ReadDeckFile(HWND hwndMain, const char *path);
+
+/* Reads the card lines of deck file path, as ReadDeckFile would find them, into *out, with
+ * the combine setting its quantities were written with; nothing else changes (the slots,
+ * the settings and the notes stay as they are).  Returns 1, or 0 with the errors of
+ * ReadDeckFile. */
+int ReadDeckFileCards(const char *path, DeckFileCards *out);
 
 /* Writes the deck to path through the safe save (platform/safesave.h): the old file, or
  * the file a link at path points to, is replaced only when the new one is whole and on the
@@ -73,8 +80,18 @@ void ShowOpenedDeck(HWND hwndMain);
 int OpenDeckFile(HWND hwndMain, const char *path);
 int OpenBinderFile(HWND hwndMain, const char *path);
 
-/* The single commands, for the dispatcher and tests. */
-void NewDeck(HWND hwndMain, int id);
+/* The deck the Deck Comparison view compares the current deck with.  LoadComparedDeck:
+ * deck file path (a full path) read as ReadDeckFileCards reads it, titled by its file name;
+ * 1, or 0 with the reason in the last error (the deck compared with before stays).
+ * ChooseComparedDeck: Tools > Compare with Deck...: the file chosen in the deck Open
+ * dialog (the deck's own file and title stay as they are), a file that cannot be
+ * read told; 1 when a deck to compare with was read. */
+int LoadComparedDeck(const char *path);
+int ChooseComparedDeck(HWND hwndMain);
+
+/* The single commands, for the dispatcher and tests.  NewDeck returns 0 when its save
+ * prompt was cancelled, else 1. */
+int NewDeck(HWND hwndMain, int id);
 void OpenDeck(HWND hwndMain);
 void OpenBinder(HWND hwndMain);
 int SaveDeck(HWND hwndMain);

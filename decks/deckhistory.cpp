@@ -358,6 +358,7 @@ std::string StepName(const Entry &e)
     case DECK_STEP_WANT_LIST: return "Create Want List";
     case DECK_STEP_BINDER: return "Open Binder";
     case DECK_STEP_NOTES: return "Deck Notes";
+    case DECK_STEP_IMPORT: return "Import Deck List";
     default: return "change";
     }
 }

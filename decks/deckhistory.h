@@ -34,6 +34,7 @@ enum DeckStepKind {
     DECK_STEP_WANT_LIST,  /* "Create Want List", the deck's file and title with it */
     DECK_STEP_BINDER,     /* "Open Binder": binder quantities only */
     DECK_STEP_NOTES,      /* "Deck Notes": an edit of the notes, once they lose the focus */
+    DECK_STEP_IMPORT,     /* "Import Deck List": the copies a list gave the deck */
 };
 
 /* ---- recording ------------------------------------------------------------------------- */
@@ -43,8 +44,8 @@ enum DeckStepKind {
  * the step before it, with no other command in between, joins that step. */
 void RecordCardStep(int kind, int iSlot);
 
-/* A step that may change many cards (DECK_STEP_MASS_ADD, _WANT_LIST, _BINDER): Begin before
- * the change keeps every card's quantities for the while, End records the cards that
+/* A step that may change many cards (DECK_STEP_MASS_ADD, _WANT_LIST, _BINDER, _IMPORT): Begin
+ * before the change keeps every card's quantities for the while, End records the cards that
  * changed (nothing when none did, unless fAlways), Cancel records nothing.  A want list's
  * step also keeps the deck's file and title as they were at Begin. */
 void BeginBulkStep(int kind);

@@ -38,6 +38,21 @@ def decks(root, rnd):
     put(root, "deckfile", "long_lines.deck", long_name)
 
 
+def deck_lists(root, rnd):
+    forms = ["%d %s", "%dx %s", "%s x%d", "%s (%d)", "%d %s (Unlimited Premiere)", "%s [p] x%d"]
+    lines = ["Light Side (2000)"]
+    for i in range(2000):
+        name = NAMES[i % len(NAMES)] + ("" if i % 3 else " %d" % i)
+        form = forms[i % len(forms)]
+        qty = rnd.randrange(0, 120000) if i % 50 == 0 else rnd.randrange(1, 5)
+        lines.append(form % ((qty, name) if form.startswith("%d") else (name, qty)))
+        if i % 400 == 0:
+            lines.append("Dark Side:" if i % 800 else "Characters (12)")
+    put(root, "decklist", "thousands.txt", "\r\n".join(lines) + "\r\n")
+    put(root, "decklist", "long_lines.txt", "q" * 100000 + "\n2 Kell Ardan\n" + "9" * 100000 + " Ice Cave\n" +
+        "Kell Ardan (" * 2000 + "\n")
+
+
 def price_guide(root, rnd):
     lines = ["Spring list\n"]
     for i in range(5000):
@@ -165,7 +180,7 @@ def bitmaps(root, rnd):
 def main():
     root = sys.argv[1]
     rnd = random.Random(30)
-    for make in (decks, price_guide, settings, set_list, spoiler, card_data, help_files, bitmaps):
+    for make in (decks, deck_lists, price_guide, settings, set_list, spoiler, card_data, help_files, bitmaps):
         make(root, rnd)
 
 

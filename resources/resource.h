@@ -29,6 +29,8 @@
 #define IDD_SORTORDER 360
 #define IDD_BRAINIAC 361
 #define IDD_SAVEFAILED 362
+#define IDD_IMPORTLIST 410
+#define IDD_IMPORTRESULT 411
 
 /* ---- main menu commands: File ------------------------------------------------------- */
 #define IDM_FILE_SAVEAS 40004
@@ -40,6 +42,8 @@
 #define IDM_FILE_SAVE 40102
 #define IDM_FILE_OPENBINDER 40107
 #define IDM_FILE_PRINTDECK 40109
+#define IDM_FILE_IMPORTLIST 40222
+#define IDM_FILE_COPYLIST 40223
 
 /* Edit: undo and redo of the deck's steps */
 #define IDM_EDIT_UNDO 40200
@@ -96,6 +100,7 @@
 #define IDM_STATS_KEEPFIND 40083
 #define IDM_STATS_TOFILE 40099
 #define IDM_STATS_TOPRINTER 40100
+#define IDM_STATS_COMPARISON 40221
 
 /* Tools */
 #define IDM_TOOLS_EXCLUDE 40012
@@ -110,6 +115,7 @@
 #define IDM_TOOLS_SAVESETTINGS 40110
 #define IDM_TOOLS_RESTOREWINDOWS 40111
 #define IDM_TOOLS_BRAINIAC 40112
+#define IDM_TOOLS_COMPARE 40220
 
 /* Help */
 #define IDM_HELP_ABOUT 40006
@@ -207,5 +213,12 @@
 #define IDC_SAVEFAILED_TEXT 1160
 #define IDC_SAVEFAILED_ELSEWHERE 1161
 #define IDC_SAVEFAILED_QUIT 1162
+/* Import Deck List (410) */
+#define IDC_IMPORT_TEXT 1220
+#define IDC_IMPORT_ADD 1221
+#define IDC_IMPORT_FROMFILE 1222
+/* its result (411): Import is IDOK, Back to Edit IDCANCEL */
+#define IDC_IMPORTRESULT_TOTALS 1230
+#define IDC_IMPORTRESULT_LIST 1231
 
 #endif /* QV_RESOURCES_RESOURCE_H */

@@ -8,8 +8,10 @@
 # reads with its letters right, message boxes owned by their window, the title-bar buttons
 # of dialogs and message boxes against plain Qt ones (the reference program qv_refdialogs,
 # built beside the program in tests/), and runs at a scale of 2 and 1.5 that lay the windows
-# out for the scale and keep the saved window rectangles, and undo: keys on a card and a Mass
-# Remove taken back by Ctrl+Z, the Edit menu's texts read from the screen.
+# out for the scale and keep the saved window rectangles, undo: keys on a card and a Mass
+# Remove taken back by Ctrl+Z, the Edit menu's texts read from the screen, and deck lists
+# through the clipboard both ways (xclip puts one there, Ctrl+Shift+V and Enter import it,
+# Ctrl+Shift+C gives the deck's list back).
 #   scripts/desktop-check.sh <program> [data folder to copy]
 # With QV_DESKTOP_DEBUG=<path>, a failure also shows whether openbox runs and the program's
 # stacks, and saves the screen as <path>.png where ImageMagick's import is installed.
@@ -508,4 +510,36 @@ wmctrl -i -c "$(hex "$undo_win")"
 for _ in $(seq 50); do kill -0 "$undo_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$undo_pid" 2>/dev/null && fail "the undo check's program did not end (a save prompt for a deck as saved?)"
 ok "a Mass Remove is one step: Ctrl+Z gives the deck back as saved, and closing asks nothing"
+
+# 11. deck lists on the desktop, in a data folder and run of their own: a list another
+#     program put on the clipboard (xclip) fills File > Import Deck List, opened with
+#     Ctrl+Shift+V; Enter imports it at once; the deck is in the program (the title marks
+#     an untitled, changed deck); Ctrl+Shift+C puts it back on the clipboard as the deck's
+#     list, which another program reads
+mkdir -p "$work/lists"
+cp -p "$data"/* "$work/lists/"
+(cd "$work/lists" && exec env XDG_CONFIG_HOME="$work/user/config" XDG_DATA_HOME="$work/user/data" \
+   XDG_STATE_HOME="$work/user/state-lists" "$prog" --data "$work/lists") >"$work/lists.log" 2>&1 &
+lists_pid=$!; pids+=("$lists_pid")
+lists_win="$(pid_window "$lists_pid" '^Quorvalin 3\.5 - \(untitled\)$' 600)" || fail "the deck list check's program did not start"
+printf 'Light Side\n2x Nalra Saltfield\nTidan Ironholt x3\n1 Quorn\n\nDark Side:\n2 Prefect Saltclaw\n' \
+  | xclip -selection clipboard
+xdotool windowactivate --sync "$lists_win" >/dev/null 2>&1 || true
+xdotool key --window "$lists_win" ctrl+shift+v
+wait_window 'Import Deck List' >/dev/null || fail "Ctrl+Shift+V did not open Import Deck List"
+xdotool key Return
+wait_gone 'Import Deck List' || fail "Enter did not import the list pasted from the clipboard"
+lists_title() { xdotool getwindowname "$lists_win" 2>/dev/null; }
+for _ in $(seq 30); do [ "$(lists_title)" = "Quorvalin 3.5 - (untitled) *" ] && break; sleep 0.1; done
+[ "$(lists_title)" = "Quorvalin 3.5 - (untitled) *" ] || fail "the list did not become a new, changed deck: $(lists_title)"
+xdotool key --window "$lists_win" ctrl+shift+c
+expect_list=$'Light Side (6)\n2 Nalra Saltfield (Premiere)\n1 Quorn (A New Hope)\n3 Tidan Ironholt (Premiere)\n\nDark Side (2)\n2 Prefect Saltclaw (Premiere)'
+wait_clipboard "$expect_list" || fail "Ctrl+Shift+C put $(printf '%q' "$report") on the clipboard, not the deck's list"
+wmctrl -i -c "$(hex "$lists_win")"
+lists_box="$(pid_window "$lists_pid" '^Quorvalin 3\.5$' 50)" || fail "closing did not ask to save the imported deck"
+xdotool windowactivate --sync "$lists_box" >/dev/null 2>&1 || true
+xdotool key n
+for _ in $(seq 50); do kill -0 "$lists_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$lists_pid" 2>/dev/null && fail "the deck list check's program did not end"
+ok "a list copied by another program is imported with Ctrl+Shift+V and Enter; Ctrl+Shift+C gives the deck's list"
 echo "desktop check passed"

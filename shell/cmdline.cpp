@@ -63,7 +63,7 @@ std::vector<std::string> SplitCommandLine(const char *pszCmdLine)
 
 /* ---- the options ------------------------------------------------------------------- */
 
-enum CmdOptionId { OPT_BINDER, OPT_DATA, OPT_REPORT, OPT_RANGE, OPT_LISTING, OPT_HELP, OPT_VERSION };
+enum CmdOptionId { OPT_BINDER, OPT_DATA, OPT_REPORT, OPT_COMPARE, OPT_RANGE, OPT_LISTING, OPT_HELP, OPT_VERSION };
 
 struct CmdOptionDef {
     const char *pszLong;    /* "--name" */
@@ -81,9 +81,12 @@ static const CmdOptionDef g_aOptions[] = {
       "keep the card data, settings and price guide in the folder DIR instead of "
       "your own data folder%s, which Quorvalin fills from the data installed with it" },
     { "--report", NULL, "VIEW", OPT_REPORT,
-      "write the report of VIEW for DECKFILE to the standard output, as Send Stats to "
-      "(or Print Deck to, for the listing) would send it, and end; no window is opened. "
-      "VIEW is one of: %s" },
+      "write the report of VIEW for DECKFILE to the standard output as Send Stats to "
+      "sends it (Print Deck to the listing, Copy Deck List the deck list) and end; no "
+      "window is opened. VIEW is one of: %s" },
+    { "--compare", NULL, "FILE", OPT_COMPARE,
+      "write the Deck Comparison of DECKFILE with the deck file FILE to the standard "
+      "output, as Send Stats to would send it, and end; no window is opened" },
     { "--range", NULL, "STYLE", OPT_RANGE,
       "with --report: the ranges of a statistics view as STYLE instead of the saved "
       "style: %s" },
@@ -137,9 +140,18 @@ static int ApplyOption(CommandLine *pcl, const CmdOptionDef *o, const char *valu
             return CommandLineError(pcl, "the data folder's name is too long: %s", value);
         break;
     case OPT_REPORT:
+        if (pcl->szCompareFile[0])
+            return CommandLineError(pcl, "%s does not go with --compare", "--report");
         pcl->idReportView = FindReportView(value);
         if (!pcl->idReportView)
             return CommandLineError(pcl, "unknown report %s (see --help for the views)", value);
+        break;
+    case OPT_COMPARE:
+        if (pcl->idReportView && !pcl->szCompareFile[0])
+            return CommandLineError(pcl, "%s does not go with --report", "--compare");
+        if (!TakePath(pcl->szCompareFile, sizeof pcl->szCompareFile, value))
+            return CommandLineError(pcl, "the name of the deck file to compare with is too long: %s", value);
+        pcl->idReportView = IDM_STATS_COMPARISON;
         break;
     case OPT_RANGE:
         pcl->idReportRange = FindRangeStyle(value);
@@ -164,24 +176,27 @@ static int ApplyOption(CommandLine *pcl, const CmdOptionDef *o, const char *valu
     return pcl->action;
 }
 
-/* The report options together: --report needs a deck file and takes no binder, --range
- * goes with a statistics view and --listing with the listing.  Help and version win over
- * a report. */
+/* The report options together: --report and --compare need a deck file and take no
+ * binder, --range goes with a statistics view of --report and --listing with the listing.
+ * Help and version win over a report. */
 static int CheckReportOptions(CommandLine *pcl)
 {
     bool fListing = pcl->idReportView == REPORT_LISTING;
+    bool fStatsView = pcl->idReportView && !fListing && pcl->idReportView != REPORT_DECKLIST &&
+                      !pcl->szCompareFile[0];
+    const char *option = pcl->szCompareFile[0] ? "--compare" : "--report";
     if (pcl->action != CMD_RUN)
         return pcl->action;
-    if (pcl->idReportRange && (!pcl->idReportView || fListing))
+    if (pcl->idReportRange && !fStatsView)
         return CommandLineError(pcl, "%s goes with --report and a statistics view", "--range");
     if (pcl->fListingGiven && !fListing)
         return CommandLineError(pcl, "%s goes with --report listing", "--listing");
     if (!pcl->idReportView)
         return pcl->action;
     if (!pcl->szDeckFile[0])
-        return CommandLineError(pcl, "%s needs a deck file to report on", "--report");
+        return CommandLineError(pcl, "%s needs a deck file to report on", option);
     if (pcl->szBinderFile[0])
-        return CommandLineError(pcl, "%s does not go with --binder", "--report");
+        return CommandLineError(pcl, "%s does not go with --binder", option);
     pcl->action = CMD_REPORT;
     return pcl->action;
 }
@@ -245,7 +260,8 @@ std::string CommandLineHelpText(const char *pszDefaultDataDir)
         "records a collection, shows deck statistics and keeps a price guide.\n"
         "\n"
         "With DECKFILE, that deck is opened after start-up, as File > Open does.\n"
-        "With --report, the report is written and the program ends without a window.\n"
+        "With --report or --compare, the report is written and the program ends without a\n"
+        "window.\n"
         "\n"
         "Options:\n";
     const size_t column = 22;
@@ -403,6 +419,17 @@ int OpenCommandLineDeck(HWND hwndMain, const char *pszGiven)
     if (OpenDeckFile(hwndMain, szPath))
         return 1;
     CommandLineReadFailure(hwndMain, "deck file", szPath);
+    return 0;
+}
+
+int OpenCommandLineComparedDeck(HWND hwndMain, const char *pszGiven)
+{
+    char szPath[DECK_PATH_MAX + 1];
+    if (!ResolveCommandLineFile(hwndMain, "deck file to compare with", pszGiven, szPath))
+        return 0;
+    if (LoadComparedDeck(szPath))
+        return 1;
+    CommandLineReadFailure(hwndMain, "deck file to compare with", szPath);
     return 0;
 }
 

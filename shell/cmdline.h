@@ -34,8 +34,10 @@ struct ListingOptions {
     int fFieldSide, fFieldSet, fFieldRarity, fFieldType;   /* fields before the name */
     int fSepSide, fSepSet, fSepRarity, fSepType;           /* headed groups */
 };
-/* --report's value for the deck listing (the statistics views are their commands' ids). */
+/* --report's values for the deck listing and the deck list (the statistics views are their
+ * commands' ids; --compare asks for the Deck Comparison view's). */
 #define REPORT_LISTING 1
+#define REPORT_DECKLIST 2
 
 /* The command line as understood. */
 struct CommandLine {
@@ -43,6 +45,7 @@ struct CommandLine {
     char szDataDir[MAX_PATH + 1];      /* --data DIR as given; "" = the user's data folder */
     char szDeckFile[DECK_PATH_MAX + 1];     /* DECKFILE as given; "" = none */
     char szBinderFile[DECK_PATH_MAX + 1];   /* --binder FILE as given; "" = none */
+    char szCompareFile[DECK_PATH_MAX + 1];  /* --compare FILE as given; "" = none */
     char szError[MAX_PATH + 160];      /* CMD_ERROR: what is wrong, one line */
     int idReportView;                  /* --report: a view's command or REPORT_LISTING; 0 = none */
     int idReportRange;                 /* --range: a Ranges command; 0 = the saved style */
@@ -60,8 +63,9 @@ std::vector<std::string> SplitCommandLine(const char *pszCmdLine);
  * action.  A deck file may be given once; "--" ends the options (a deck file named "-x");
  * "--name=value" is the same as "--name value".  An unknown option, a missing or empty
  * value, or a second deck file give CMD_ERROR with the reason in szError; so do an unknown
- * report view, range style or listing option, --report without a deck file or with
- * --binder, --range without a statistics view and --listing without the listing. */
+ * report view, range style or listing option, --report or --compare without a deck file,
+ * with --binder or with each other, --range without a statistics view that has ranges and
+ * --listing without the listing. */
 int ParseCommandLine(const char *pszCmdLine, CommandLine *pcl);
 
 /* The text --help prints: usage, every option with its meaning, the default data folder
@@ -80,6 +84,11 @@ int HandleCommandLineAction(const CommandLine *pcl, int *pExitCode);
  * dialog.  A file that does not exist, is a folder, is not a deck file or cannot be read
  * gets a message box naming it in full.  Returns 1 when the deck was opened. */
 int OpenCommandLineDeck(HWND hwndMain, const char *pszGiven);
+
+/* Reads the deck file pszGiven (as given on the command line) as the deck to compare the
+ * current deck with; a file that does not exist, is a folder, is not a deck file or cannot
+ * be read gets a message box naming it in full.  Returns 1 when it was read. */
+int OpenCommandLineComparedDeck(HWND hwndMain, const char *pszGiven);
 
 /* After start-up: opens the deck file and reads the binder file given on the command line,
  * as File > Open and Open Binder do after their dialogs.  A file that does not exist, is a

@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "shell/commands.h"
 #include "decks/deckfiles.h"
+#include "decks/decklist.h"
 
 /* Runs menu or accelerator command id for the main window hwnd.  Each group handles its
  * own commands.  Every unknown number does nothing and returns 0, as the default window
@@ -15,7 +16,8 @@ LRESULT OnMenuCommand(HWND hwnd, int id, int notifyCode)
 {
     (void)notifyCode;
     if (OnEditCommand(hwnd, id) || OnViewCommand(hwnd, id) || OnSortCommand(hwnd, id) || OnStatsCommand(hwnd, id) ||
-        OnToolsCommand(hwnd, id) || OnNavCommand(hwnd, id) || OnOutputCommand(hwnd, id))
+        OnToolsCommand(hwnd, id) || OnNavCommand(hwnd, id) || OnOutputCommand(hwnd, id) ||
+        OnDeckListCommand(hwnd, id))
         return 0;       /* none of the groups' commands reports a result */
     /* The File commands; Save and Save As report 1 saved, 0 not. */
     LRESULT result = 0;

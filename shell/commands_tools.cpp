@@ -1,7 +1,7 @@
 /* commands_tools.cpp - the Tools menu (Test Draw, Brainiac Calculator, Mass Add/Remove,
- * Create Want List, Exclude, Include, Update Data Files, the two order dialogs, Save
- * Settings on Exit, Restore Windows), File > Exit and the Help menu (the two help files,
- * About). */
+ * Create Want List, Compare with Deck, Exclude, Include, Update Data Files, the two order
+ * dialogs, Save Settings on Exit, Restore Windows), File > Exit and the Help menu (the two
+ * help files, About). */
 #include <cstdio>
 #include "win32.h"
 #include "helpfile.h"
@@ -13,6 +13,7 @@
 #include "analysis/brainiac.h"
 #include "analysis/testdraw.h"
 #include "analysis/deckinfo.h"
+#include "decks/deckfiles.h"
 #include "decks/groupsort.h"
 #include "decks/qtytools.h"
 #include "shell/cardlist.h"
@@ -124,6 +125,10 @@ int OnToolsCommand(HWND hwnd, int id)
         return 1;
     case IDM_TOOLS_WANTLIST:
         CreateWantList(hwnd);
+        return 1;
+    case IDM_TOOLS_COMPARE:
+        if (ChooseComparedDeck(hwnd))
+            SelectStatsView(hwnd, IDM_STATS_COMPARISON);
         return 1;
     case IDM_TOOLS_EXCLUDE:
         ChangeCardGroups(hwnd, IDD_EXCLUDE, ExcludeDlgProc);

@@ -13,6 +13,7 @@
 #include "analysis/viewtable.h"
 #include "resource.h"
 #include "common/globals.h"
+#include "decks/decklist.h"
 #include "shell/startup.h"
 #include "textconv.h"
 
@@ -24,8 +25,9 @@ struct NamedId {
 };
 
 /* The views are named by their table (analysis/viewtable.h), in the order of the Statistics
- * menu; the listing comes after them. */
+ * menu; the listing and the deck list come after them. */
 #define LISTING_NAME "listing"
+#define DECKLIST_NAME "decklist"
 
 /* The range styles, as the Ranges menu names them. */
 static const NamedId kRanges[] = {
@@ -73,7 +75,9 @@ int FindReportView(const char *name)
         if (view.pszReportName && strcmp(view.pszReportName, name) == 0)
             return view.id;
     }
-    return strcmp(name, LISTING_NAME) == 0 ? REPORT_LISTING : 0;
+    if (strcmp(name, LISTING_NAME) == 0)
+        return REPORT_LISTING;
+    return strcmp(name, DECKLIST_NAME) == 0 ? REPORT_DECKLIST : 0;
 }
 int FindRangeStyle(const char *name) { return FindNamed(kRanges, name); }
 
@@ -117,6 +121,7 @@ std::string ReportOptionNames(int list)
             if (g_aDeckInfoViews[i].pszReportName)
                 add(g_aDeckInfoViews[i].pszReportName);
         add(LISTING_NAME);
+        add(DECKLIST_NAME);
     } else if (list == OPT_NAMES_RANGES)
         for (const NamedId &n : kRanges)
             add(n.pszName);
@@ -144,10 +149,14 @@ static int WriteReport(HWND hwndMain, const CommandLine *pcl)
     if (!OpenCommandLineDeck(hwndMain, pcl->szDeckFile))
         return CMDLINE_EXIT_BAD_DECK;   /* the message box said why, on the standard error */
     std::string bytes;
+    if (pcl->szCompareFile[0] && !OpenCommandLineComparedDeck(hwndMain, pcl->szCompareFile))
+        return CMDLINE_EXIT_BAD_DECK;
     if (pcl->idReportView == REPORT_LISTING) {
         if (pcl->fListingGiven)
             UseListingOptions(&pcl->listing);
         bytes = DeckListingBytes();
+    } else if (pcl->idReportView == REPORT_DECKLIST) {
+        bytes = DeckListBytes();
     } else {
         if (pcl->idReportRange)
             g_idRange = pcl->idReportRange;

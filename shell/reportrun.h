@@ -9,7 +9,7 @@
 #include "shell/cmdline.h"
 
 /* The command of the statistics view named name (Statistics menu), REPORT_LISTING for
- * "listing", 0 for a name it does not know. */
+ * "listing", REPORT_DECKLIST for "decklist", 0 for a name it does not know. */
 int FindReportView(const char *name);
 /* The Ranges command of the style named name, 0 for a name it does not know. */
 int FindRangeStyle(const char *name);
@@ -24,9 +24,10 @@ std::string ReportOptionNames(int list);
 
 /* Runs the program without a window on the data folder chosen before (PrepareDataFolder):
  * start-up with nothing shown and no deck recovery offered, the deck file of *pcl opened
- * as File > Open opens it, the range style or listing options of *pcl set for this run
- * only (the settings file is not written), then the bytes that Send Stats to (or Print
- * Deck to, for the listing) would send written to the standard output.  Messages go to
+ * as File > Open opens it (and the deck file to compare with read), the range style or
+ * listing options of *pcl set for this run only (the settings file is not written), then
+ * the bytes that Send Stats to (or Print Deck to, for the listing; Copy Deck List, for the
+ * deck list) would send written to the standard output.  Messages go to
  * the standard error.  Returns the exit status: 0; the data error status (6..10) when
  * the card data cannot be loaded; CMDLINE_EXIT_BAD_DECK when the deck file cannot be
  * used; CMDLINE_EXIT_OUTPUT when the standard output does not take the report. */

@@ -119,12 +119,12 @@ static int IsViewToGoBackTo(int id)
     return view && view->kind != VIEW_KIND_NOTES;
 }
 
-/* Find Results and Deck Notes are passing views: the file keeps the view shown before
- * them. */
+/* Find Results, Deck Notes and Deck Comparison are passing views (their table says so):
+ * the file keeps the view shown before them. */
 static int IsPassingView(int id)
 {
     const DeckInfoView *view = FindDeckInfoView(id);
-    return view && (view->kind == VIEW_KIND_SEARCH || view->kind == VIEW_KIND_NOTES);
+    return view && view->fPassing;
 }
 
 /* The commands a setting of an exclusive group may hold, and the group's default.  The
@@ -225,10 +225,10 @@ static BOOL SaveSetting(const SettingDef *def)
     case SK_SIDEFLAG:
         return WritePrivateProfileStringA(def->section, def->key, *def->pValue ? "1" : "0", g_szIniFile);
     case SK_STATSMODE:
+    case SK_PREVVIEW:
         if (IsPassingView(*def->pValue))
             return TRUE;
         /* fall through */
-    case SK_PREVVIEW:
     case SK_PRINTDEST:
     case SK_RANGE:
     case SK_SORTORDER:

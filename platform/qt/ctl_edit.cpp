@@ -190,7 +190,15 @@ static void InsertTyped(QvWnd *w, QString s)
         QvNotifyParent(w, EN_MAXTEXT);
         if (room <= 0)
             return;
-        s = s.left(room);
+        /* what fits, a line break taking two of the limit's characters (CR LF) */
+        int keep = 0, used = 0;
+        for (; keep < (int)s.size(); keep++) {
+            int cost = Multi(w) && s[keep] == '\n' ? 2 : 1;
+            if (used + cost > room)
+                break;
+            used += cost;
+        }
+        s = s.left(keep);
     }
     if (QLineEdit *le = qobject_cast<QLineEdit *>(w->client))
         le->insert(s);

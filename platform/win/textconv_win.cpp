@@ -35,6 +35,17 @@ std::string AnsiToLocaleText(const std::string &ansi)
     return Recode(ansi, 1252, GetACP());
 }
 
+std::string TextFileToAnsi(const std::string &bytes)
+{
+    std::string b = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? bytes.substr(3) : bytes;
+    if (b.empty())
+        return b;
+    /* valid UTF-8 only: an invalid sequence makes the conversion fail */
+    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, b.data(), (int)b.size(), NULL, 0) <= 0)
+        return bytes;
+    return Recode(b, CP_UTF8, 1252);
+}
+
 std::string RefusedEditText(HWND)
 {
     return std::string();

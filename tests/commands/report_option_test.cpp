@@ -165,6 +165,29 @@ TEST_F(ReportOption, TheListingIsWhatPrintDeckSends)
 /* A deck named in UTF-8, as file names are here, with notes in Windows-1252, as deck files
  * hold them: the clipboard's text is Windows-1252 throughout, the standard output UTF-8
  * throughout. */
+TEST_F(ReportOption, TheDeckListAndTheComparisonAreWhatTheProgramSends)
+{
+    Command(IDM_FILE_COPYLIST);
+    const std::string list = QvClipboardText();
+    EXPECT_EQ(list, "Light Side (3)\r\n2 Alpha Pilot\r\n1 Charlie Trick\r\n\r\n"
+                    "Dark Side (4)\r\n1 Echo Officer\r\n3 Golf Cruiser\r\n");
+    ProgramRun r = Program("--report decklist 'my deck.deck'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, list);
+
+    dir->write("old deck.deck", "GAME=tarvo;CREATORNAME=QUORVALIN;CREATORVERSION=3.21;VERSION=2.000.1;COMBINE=FALSE\r\n"
+                                "Alpha Pilot;l;p;1;0;0\r\nDelta Plan;l;p;2;0;0\r\n"
+                                "Golf Cruiser;d;p;3;0;0\r\nENDCARDS\r\n");
+    QvScriptFileDialogAnswers({dir->file("old deck.deck")});
+    Command(IDM_TOOLS_COMPARE);
+    const std::string report = SendStats(IDM_STATS_COMPARISON);
+    EXPECT_NE(report.find("\r\nother deck: old deck.deck\r\n"), std::string::npos) << report;
+    r = Program("--compare 'old deck.deck' 'my deck.deck'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, report);
+    EXPECT_EQ(r.err, "");
+}
+
 TEST_F(ReportOption, EachOutputHasOneEncoding)
 {
     const std::string name = "D\xC3\xA9" "ck \xC3\xB1.deck";
@@ -230,6 +253,10 @@ TEST_F(ReportOption, WhatCannotBeReportedIsSaidOnTheStandardError)
         {"--report totals 'my deck.deck'", CMDLINE_EXIT_USAGE, "quorvalin: unknown report totals"},
         {"--report summary", CMDLINE_EXIT_USAGE, "--report needs a deck file"},
         {"--report listing --range med 'my deck.deck'", CMDLINE_EXIT_USAGE, "--range goes with"},
+        {"--compare missing.deck 'my deck.deck'", CMDLINE_EXIT_BAD_DECK,
+         "The deck file to compare with given on the command line does not exist:\n" + dir->file("missing.deck")},
+        {"--compare picture.deck 'my deck.deck'", CMDLINE_EXIT_BAD_DECK,
+         "The deck file to compare with given on the command line is not a deck file"},
     };
     for (const auto &c : cases) {
         ProgramRun r = Program(c.args);

@@ -4,6 +4,7 @@
  * controls the program addresses exist in their dialogs with the right kind and text. */
 #include <gtest/gtest.h>
 #include <cstring>
+#include <map>
 #include <string>
 #include "resource.h"
 #include "resource_tables.h"
@@ -57,7 +58,8 @@ std::vector<std::string> MenuPaths(const RcMenu *m)
 
 TEST(ProgramResources, EveryDialogMenuAcceleratorAndImageExists)
 {
-    const int dialogs[] = {105, 108, 109, 169, 170, 171, 325, 326, 348, 349, 355, 356, 358, 359, 360, 361, 362};
+    const int dialogs[] = {105, 108, 109, 169, 170, 171, 325, 326, 348, 349, 355, 356, 358, 359, 360, 361, 362,
+                           410, 411};
     for (int id : dialogs)
         EXPECT_NE(Dialog(id), nullptr) << "dialog " << id;
     EXPECT_EQ(qvProgramModule.nDialogs, (int)(sizeof dialogs / sizeof dialogs[0]));
@@ -87,6 +89,7 @@ TEST(ProgramResources, MainMenuCommandsUnderTheirMenus)
         {"&File/&New/&All", 40009, 0}, {"&File/&New/&Light", 40007, 0}, {"&File/&New/&Dark", 40008, 0},
         {"&File/&Open...\tCtrl+O", 40101, 0}, {"&File/Open &Binder...\tCtrl+B", 40107, 0},
         {"&File/&Save\tCtrl+S", 40102, 0}, {"&File/Save &As...", 40004, 0},
+        {"&File/&Import Deck List...\tCtrl+Shift+V", 40222, 0}, {"&File/Copy Deck &List\tCtrl+Shift+C", 40223, 0},
         {"&File/&Print Deck to...", 40109, 0}, {"&File/E&xit", 40005, 0},
         {"&Edit/&Undo\tCtrl+Z", 40200, MF_GRAYED}, {"&Edit/&Redo\tCtrl+Y", 40201, MF_GRAYED},
         {"&Navigate/&Jump to Name\t/", 40067, 0}, {"&Navigate/Find...\tCtrl+F", 40066, 0},
@@ -114,10 +117,12 @@ TEST(ProgramResources, MainMenuCommandsUnderTheirMenus)
         {"&Statistics/&Probabilities\tF7", 40075, 0}, {"&Statistics/&Locations\tF9", 40077, 0},
         {"&Statistics/&Characters\tF8", 40076, 0}, {"&Statistics/Ships/&Vehicles\tF10", 40078, 0},
         {"&Statistics/&Interrupts/Effects\tF11", 40079, 0}, {"&Statistics/&Weapons/Devices\tF12", 40080, 0},
+        {"&Statistics/Deck C&omparison", 40221, 0},
         {"&Statistics/Find Results", 40082, MF_GRAYED},
         {"&Tools/&Test Draw\tF2", 40070, 0}, {"&Tools/&Deck Notes\tCtrl+N", 40089, 0},
         {"&Tools/&Brainiac Calculator...", 40112, 0}, {"&Tools/&Mass Add/Remove...", 40084, 0},
-        {"&Tools/&Create Want List...", 40097, 0}, {"&Tools/&Exclude...", 40012, 0},
+        {"&Tools/&Create Want List...", 40097, 0}, {"&Tools/Com&pare with Deck...", 40220, 0},
+        {"&Tools/&Exclude...", 40012, 0},
         {"&Tools/&Include...", 40013, 0}, {"&Tools/&Update Data Files", 40085, 0},
         {"&Tools/&Change Set Order...", 40086, 0}, {"&Tools/Change Type &Order...", 40087, 0},
         {"&Tools/&Save Settings on Exit", 40110, 0}, {"&Tools/&Restore Windows", 40111, 0},
@@ -151,7 +156,33 @@ TEST(ProgramResources, MainMenuCommandsUnderTheirMenus)
     for (const std::string &p : paths)
         if (p.size() > 1 && p.compare(p.size() - 2, 2, "/-") == 0)
             separators++;
-    EXPECT_EQ(separators, 4 + 3 + 2 + 2 + 3 + 1);
+    EXPECT_EQ(separators, 5 + 3 + 2 + 2 + 3 + 1);
+}
+
+/* Within each menu every access key ("&x") leads to one item, so Alt and a letter never
+ * land on the wrong command.  Only the Tools menu's C is shared, as the menu has always had
+ * it: "&Create Want List..." and "&Change Set Order..." (the key then moves between them). */
+TEST(ProgramResources, AccessKeysAreUniqueInEachMenu)
+{
+    const RcMenu *m = Menu(IDR_MAINMENU);
+    ASSERT_NE(m, nullptr);
+    std::vector<std::string> paths = MenuPaths(m);
+    std::map<std::string, std::vector<std::string>> byKey;   /* "menu path|key" -> items */
+    for (int i = 0; i < m->nItems; i++) {
+        const char *amp = strchr(m->items[i].text, '&');
+        if (!amp || !amp[1])
+            continue;
+        const std::string &path = paths[(size_t)i];
+        std::string parent = path.substr(0, path.rfind('/') + 1);
+        byKey[parent + "|" + (char)tolower((unsigned char)amp[1])].push_back(m->items[i].text);
+    }
+    for (const auto &[key, items] : byKey) {
+        if (key == "&Tools/|c") {
+            EXPECT_EQ(items, (std::vector<std::string>{"&Create Want List...", "&Change Set Order..."}));
+            continue;
+        }
+        EXPECT_EQ(items.size(), 1u) << key << ": " << items[0] << " and " << items.back();
+    }
 }
 
 TEST(ProgramResources, PopupMenuAndAccelerators)
@@ -183,6 +214,7 @@ TEST(ProgramResources, PopupMenuAndAccelerators)
         {FVIRTKEY, VK_F6, 40074}, {FVIRTKEY, VK_F7, 40075}, {FVIRTKEY, VK_F8, 40076}, {FVIRTKEY, VK_F9, 40077},
         {FVIRTKEY, VK_F10, 40078}, {FVIRTKEY, VK_F11, 40079}, {FVIRTKEY, VK_F12, 40080},
         {FVIRTKEY | FSHIFT, VK_RETURN, 40045},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'V', 40222}, {FVIRTKEY | FCONTROL | FSHIFT, 'C', 40223},
     };
     ASSERT_EQ(t.nItems, (int)(sizeof keys / sizeof keys[0]));
     for (const Key &k : keys) {
@@ -206,6 +238,7 @@ TEST(ProgramResources, DialogsHaveTheirCaptionsSizesAndKeyControls)
         {326, "Deck Information", 116, 103}, {348, "Jump to Card Name", 90, 15}, {349, "Find Criteria", 188, 79},
         {355, "Enter Qty", 60, 12}, {356, "Mass Card Add/Remove", 237, 118}, {358, "Create Want List...", 186, 95},
         {359, "Print Deck To...", 198, 122}, {360, "Change Sort Order", 0, 0}, {361, "Brainiac Calculator", 168, 90},
+        {410, "Import Deck List", 262, 206}, {411, "Import Deck List", 360, 190},
     };
     for (const DlgCase &c : dialogs) {
         SCOPED_TRACE(c.id);
@@ -273,6 +306,11 @@ TEST(ProgramResources, DialogsHaveTheirCaptionsSizesAndKeyControls)
         {356, IDOK, "BUTTON", BS_DEFPUSHBUTTON, "Apply"}, {356, IDCANCEL, "BUTTON", 0, "Close"},
         {356, 1109, "BUTTON", 0, "Help"},
         {358, 1113, "EDIT", ES_NUMBER, nullptr},
+        {410, 1220, "EDIT", ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL, nullptr},
+        {410, 1221, "BUTTON", BS_AUTOCHECKBOX, "&Add to current deck"},
+        {410, 1222, "BUTTON", 0, "&From File..."}, {410, IDOK, "BUTTON", BS_DEFPUSHBUTTON, "OK"},
+        {411, 1231, "LISTBOX", LBS_NOTIFY, nullptr}, {411, IDOK, "BUTTON", BS_DEFPUSHBUTTON, "&Import"},
+        {411, IDCANCEL, "BUTTON", 0, "&Back to Edit"},
         {359, 1114, "BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, "Clipboard"},
         {359, 1116, "BUTTON", BS_AUTORADIOBUTTON, "Printer"},
         {359, 1138, "BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, "Qty Card"},

@@ -87,6 +87,12 @@ TEST(CommandLine, ReportOptions)
     EXPECT_EQ(cl.fListingGiven, 1);
     EXPECT_EQ(cl.listing.fSepType + cl.listing.fNotes, 2);
     EXPECT_EQ(cl.listing.fCardQty + cl.listing.fHeader + cl.listing.fLegend + cl.listing.fFieldType, 0);
+    EXPECT_EQ(ParseCommandLine("--report decklist mine.deck", &cl), CMD_REPORT);
+    EXPECT_EQ(cl.idReportView, REPORT_DECKLIST);
+    EXPECT_EQ(ParseCommandLine("--compare old.deck mine.deck", &cl), CMD_REPORT);
+    EXPECT_EQ(cl.idReportView, IDM_STATS_COMPARISON);
+    EXPECT_STREQ(cl.szCompareFile, "old.deck");
+    EXPECT_STREQ(cl.szDeckFile, "mine.deck");
     EXPECT_EQ(ParseCommandLine("--version --report summary", &cl), CMD_VERSION);
 
     const struct { const char *line, *error; } errors[] = {
@@ -99,6 +105,12 @@ TEST(CommandLine, ReportOptions)
         {"--report summary --listing notes mine.deck", "--listing goes with --report listing"},
         {"--report listing --listing notes,,legend mine.deck", "unknown listing option \"\""},
         {"--report listing --listing notes,qty mine.deck", "unknown listing option qty "},
+        {"--report decklist --range med mine.deck", "--range goes with"},
+        {"--compare old.deck", "--compare needs a deck file"},
+        {"--compare old.deck --report summary mine.deck", "--report does not go with --compare"},
+        {"--report summary --compare old.deck mine.deck", "--compare does not go with --report"},
+        {"--compare old.deck --range med mine.deck", "--range goes with"},
+        {"--compare old.deck --binder b.deck mine.deck", "--compare does not go with --binder"},
     };
     for (const auto &e : errors) {
         EXPECT_EQ(ParseCommandLine(e.line, &cl), CMD_ERROR) << e.line;
@@ -106,7 +118,8 @@ TEST(CommandLine, ReportOptions)
     }
     /* the help names every view, style and option the parser takes */
     std::string help = CommandLineHelpText("");
-    for (const char *name : {"detail, summary, destiny", "weapons, listing", "low-med-high, low-high, med",
+    for (const char *name : {"detail, summary, destiny", "weapons, listing, decklist", "--compare FILE",
+                             "low-med-high, low-high, med",
                              "qty-first", "by-rarity", "header, none"})
         EXPECT_NE(help.find(name), std::string::npos) << name;
 }
