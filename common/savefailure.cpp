@@ -1,6 +1,7 @@
 /* savefailure.cpp - the messages of a save that did not simply succeed (see
- * savefailure.h): saved but not confirmed on the disk, and the Retry / Save Elsewhere /
- * Quit Without Saving dialog of a file that could not be written at exit. */
+ * savefailure.h): saved but not confirmed on the disk, the Retry / Save Elsewhere / Quit
+ * Without Saving dialog of a file that could not be written at exit, and the line on the
+ * standard error for one that could not be written as the session ends. */
 #include "common/savefailure.h"
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "resource.h"
 #include "safesave.h"
+#include "textconv.h"
 #include "common/filemessages.h"
 #include "common/globals.h"
 
@@ -107,4 +109,24 @@ int SaveAtExit(const char *format, const char *path, int (*save)(const char *pat
             return -1;
         }
     }
+}
+
+void ReportAtSessionEnd(const char *format, const char *path, DWORD error)
+{
+    char szText[2 * MAX_PATH + 600];
+    FormatFileError(szText, sizeof szText, format, FileNameToAnsi(path).c_str(), error);
+    std::string line = std::string(APP_TITLE) + ": ";
+    for (const char *p = szText; *p; p++)
+        if (*p != '\r')
+            line += *p == '\n' ? ' ' : *p;
+    fprintf(stderr, "%s\n", AnsiToLocaleText(line).c_str());
+    fflush(stderr);
+}
+
+int SaveAtSessionEnd(const char *format, const char *path, int (*save)(const char *path))
+{
+    if (save(path) != SAFE_SAVE_FAILED)
+        return 1;
+    ReportAtSessionEnd(format, path, GetLastError());
+    return 0;
 }

@@ -1,6 +1,7 @@
 /* savefailure.h - what the user is told when a save does not simply succeed: a file saved
- * whole but not yet confirmed on the disk, and a file that could not be written at exit,
- * with the choice of trying again, saving it elsewhere or quitting without saving. */
+ * whole but not yet confirmed on the disk, a file that could not be written at exit, with
+ * the choice of trying again, saving it elsewhere or quitting without saving, and one that
+ * could not be written as the session ends. */
 #ifndef QV_COMMON_SAVEFAILURE_H
 #define QV_COMMON_SAVEFAILURE_H
 
@@ -25,5 +26,13 @@ ExitSaveChoice AskAfterFailedExitSave(const char *format, const char *path, DWOR
  * yet confirmed on the disk is told as such.  Returns 1 when saved, 0 when the user quit
  * without saving, -1 when the user cancelled the exit. */
 int SaveAtExit(const char *format, const char *path, int (*save)(const char *path));
+
+/* At the session's end, when nobody is there to answer a question and the program ends
+ * as soon as it has saved: a file that could not be written is told on the standard
+ * error (the session's log), format (one %s: path) with the system's reason for error. */
+void ReportAtSessionEnd(const char *format, const char *path, DWORD error);
+/* Saves once at the session's end: save(path) as for SaveAtExit; a failure is told by
+ * ReportAtSessionEnd.  Returns 1 when saved. */
+int SaveAtSessionEnd(const char *format, const char *path, int (*save)(const char *path));
 
 #endif /* QV_COMMON_SAVEFAILURE_H */

@@ -21,6 +21,7 @@
 #include "filebytes.h"
 #include "paths.h"
 #include "common/filemessages.h"
+#include "common/savefailure.h"
 #include "resource.h"
 #include "common/globals.h"
 
@@ -222,6 +223,22 @@ void EndDeckRecovery(HWND hwndMain)
     }
     s_session.clear();
     s_fPending = 0;
+}
+
+int KeepDeckRecoveryAtSessionEnd(HWND hwndMain)
+{
+    KillTimer(hwndMain, RECOVERY_TIMER_ID);
+    if (!g_bDeckModified) {
+        EndDeckRecovery(hwndMain);
+        return 1;
+    }
+    uint64_t fp = DeckFingerprint();
+    if ((s_fCopy && fp == s_fpCopy) || WriteCopy(fp))
+        return 1;
+    DWORD dwError = GetLastError();
+    std::string where = s_session.empty() ? std::string(RECOVERY_FOLDER_NAME) : s_session + ".deck";
+    ReportAtSessionEnd("Could not write the recovery copy %s!", where.c_str(), dwError);
+    return 0;
 }
 
 /* ---- copies left behind ------------------------------------------------------------------ */

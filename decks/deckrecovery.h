@@ -29,6 +29,11 @@ void OnDeckRecoveryTimer(void);
 void DiscardDeckRecovery(void);
 /* A clean exit: the timer stops, the copy and this run's lock go. */
 void EndDeckRecovery(HWND hwndMain);
+/* The session ends and the program with it: a modified deck's copy is written now, however
+ * recently it changed, and kept for the next start to offer back (its lock goes with the
+ * process); an unmodified deck ends as at a clean exit.  A copy that cannot be written is
+ * told on the standard error.  Returns 1 when nothing of the deck is lost. */
+int KeepDeckRecoveryAtSessionEnd(HWND hwndMain);
 /* At start-up: offers the copies that programs which ended without a clean exit left behind,
  * newest first, until one is restored.  Yes reads it as the current deck, belonging to its
  * old file and still modified; No discards it.  Returns 1 when a deck was restored. */

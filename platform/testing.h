@@ -121,6 +121,14 @@ HWND QvTransientOwner(HWND hwnd);
 bool QvShownOnDesktop(HWND hwnd);
 /* Whether PostQuitMessage was called and no loop has taken its WM_QUIT yet. */
 bool QvQuitPending(void);
+/* From now on SIGTERM and SIGHUP end the session as the program's main() sets it up:
+ * WM_QUERYENDSESSION and WM_ENDSESSION to every top-level window, sent from the loop that
+ * runs when the signal comes, then the process ends with status 0 (unless a window
+ * refused).  For a test run in a child process (support/child_process.h). */
+void QvEndSessionOnSignals(void);
+/* Makes WindowPositionsKnown (windowpos.h) answer 0, as on a Wayland desktop, which
+ * tells no window's place; false returns to the platform's answer. */
+void QvTestWindowPositionsUnknown(bool unknown);
 
 /* ---- clipboard ---------------------------------------------------------------------- */
 std::string QvClipboardText(void);

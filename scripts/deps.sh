@@ -5,10 +5,13 @@ pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6printsupport6 fonts-li
       libgtest-dev libgmock-dev libbenchmark-dev ccache xvfb xauth
       poppler-utils    # pdfinfo, pdftotext: the print tests read the printed PDF back
       libx11-dev libxdamage-dev)   # the start-to-window benchmark watches the X server
-# the check on a real X display with a window manager (scripts/desktop-check.sh)
+# the check on a real X display with a window manager (scripts/desktop-check.sh), and on a
+# Wayland compositor drawing into one (scripts/wayland-check.sh: weston, Qt's Wayland
+# platform, python3 to read the screen)
 if [ "${QV_WITH_DESKTOP:-0}" = 1 ]; then
   pkgs+=(openbox xdotool wmctrl x11-utils x11-xserver-utils xclip
-        imagemagick tesseract-ocr)   # screenshots: the Edit menu's texts read, the charts compared
+        imagemagick tesseract-ocr    # screenshots: the Edit menu's texts read, the charts compared
+        weston qt6-wayland python3)  # the Wayland check
   # the screen reader check (scripts/screenreader-check.sh): a session bus of its own, the
   # desktop's accessibility bus and the bindings a screen reader reads it with
   pkgs+=(dbus-bin dbus-daemon at-spi2-core python3-pyatspi)

@@ -55,7 +55,9 @@ names="$(sed 's/ *([^)]*)//g; s/ *, */\n/g' <<<"$depends")"
 for name in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation2; do
   grep -qxF "$name" <<<"$names" || fail "the package does not depend on $name: $depends"
 done
-ok "version $version; depends on $depends"
+# on a Wayland desktop it runs natively only with Qt's Wayland platform
+grep -qw qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "the package does not recommend qt6-wayland"
+ok "version $version; depends on $depends; recommends qt6-wayland"
 
 # 3. installed with apt-get, as a user installs a downloaded package
 [ -z "$(pkg_status)" ] || [ "$(pkg_status)" = "unknown ok not-installed" ] \

@@ -2,10 +2,11 @@
 # Runs every test of Quorvalin on a fresh machine: installs what is missing, builds (a
 # Release build, warnings as errors) and runs the tests, tries the program on a real X
 # display with a window manager, reads it there through the accessibility bus as a screen
-# reader does (and times its start there once), installs it into a
-# scratch prefix and checks the install (validators, MIME database, the installed program
-# as a new user starts it), then builds and runs the tests once more under AddressSanitizer
-# (leaks included) and UndefinedBehaviorSanitizer, then a short run of every fuzz target.
+# reader does (and times its start there once), tries it on a Wayland compositor, installs
+# it into a scratch prefix and checks the install (validators, MIME database, the installed
+# program as a new user starts it), then builds and runs the tests once more under
+# AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer, then a short run of
+# every fuzz target.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 export QV_WITH_FUZZ=1 QV_WITH_DESKTOP=1 QV_WITH_INSTALL=1
@@ -21,6 +22,9 @@ bash "$root/scripts/desktop-check.sh" "$root/build-test/quorvalin"
 
 echo "== the program read as a screen reader reads it (AT-SPI)"
 bash "$root/scripts/screenreader-check.sh" "$root/build-test/quorvalin"
+
+echo "== the program on a Wayland compositor"
+bash "$root/scripts/wayland-check.sh" "$root/build-test/quorvalin"
 
 echo "== the start-to-window benchmark: its check and one short run"
 if [ -x "$root/build-test/bench/qv_startwindow" ]; then

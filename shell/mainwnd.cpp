@@ -1,7 +1,7 @@
 /* mainwnd.cpp - the main window procedure: its creation (set list, row height, defaults,
- * settings, first sort) and closing (with the changed card values saved at exit), and the
- * dispatch of every other message to the card list, the popup commands and the menu
- * commands. */
+ * settings, first sort), closing (with the changed card values saved at exit) and the
+ * session's end, and the dispatch of every other message to the card list, the popup
+ * commands and the menu commands. */
 #include <cstring>
 
 #include "carddb/carddata.h"
@@ -92,19 +92,20 @@ static LRESULT OnMainCreate(HWND hwnd)
     return 0;
 }
 
-/* The changed values at exit: the price guide saved, and a failure offers Retry, Save
- * Elsewhere and Quit Without Saving (savefailure.h).  Returns 1 when saved (or nothing to
- * save), 0 when the user quit without saving, -1 when the user cancelled the exit. */
-static int SavePriceGuideAtExit(void)
+/* The changed values at exit: the price guide saved with save (SaveAtExit, whose failure
+ * offers Retry, Save Elsewhere and Quit Without Saving, or SaveAtSessionEnd, savefailure.h).
+ * Returns 1 when saved (or nothing to save), 0 when given up (the user quit without
+ * saving, or the session ends), -1 when the user cancelled the exit. */
+static int SavePriceGuideAtExit(int (*save)(const char *, const char *, int (*)(const char *)))
 {
     if (g_nCards <= 0 || !g_fValuesChanged)
         return 1;
     char szPath[MAX_PATH + 32];
     if (!PriceGuidePath(szPath, sizeof szPath))
         strcpy(szPath, PRICE_GUIDE_FILE_NAME);
-    int result = SaveAtExit("Could not write file %s!", szPath, SavePriceGuideTo);
+    int result = save("Could not write file %s!", szPath, SavePriceGuideTo);
     if (result >= 0)
-        ForgetUnsavedPriceGuide();   /* saved, or given up by the user */
+        ForgetUnsavedPriceGuide();   /* saved, or given up */
     return result;
 }
 
@@ -123,9 +124,24 @@ static void OnMainClose(HWND hwnd)
         }
         return;
     }
-    if (SavePriceGuideAtExit() < 0 || SaveSettingsAtExit() < 0)
+    if (SavePriceGuideAtExit(SaveAtExit) < 0 || SaveSettingsAtExit() < 0)
         return;
     DestroyWindow(hwnd);
+}
+
+/* WM_ENDSESSION of a session that ends (the log-off or shut-down; SIGTERM or SIGHUP on
+ * Linux): the program ends once this returns, and nobody is there to answer a question.
+ * The modified deck's recovery copy is written now and kept, so the next start offers it
+ * back; the changed card values and the settings are saved as at exit; whatever cannot
+ * be written is told on the standard error.  A run that only showed the data error has
+ * nothing to save. */
+static void OnMainEndSession(HWND hwnd)
+{
+    if (g_nDataStatus > CARDDATA_OK)
+        return;
+    KeepDeckRecoveryAtSessionEnd(hwnd);
+    SavePriceGuideAtExit(SaveAtSessionEnd);
+    SaveSettingsAtSessionEnd();
 }
 
 /* The main window procedure: creation and closing here, painting, sizing, scrolling,
@@ -137,6 +153,12 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return OnMainCreate(hwnd);
     case WM_CLOSE:
         OnMainClose(hwnd);
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;   /* nothing is lost: see WM_ENDSESSION */
+    case WM_ENDSESSION:
+        if (wParam)
+            OnMainEndSession(hwnd);
         return 0;
     case WM_DESTROY:
         EndDeckRecovery(hwnd);

@@ -302,6 +302,13 @@ int SaveSettingsAtExit(void)
                       g_fSaveSettings ? WriteAllSettingsTo : WriteSavingOffTo);
 }
 
+/* The settings at the session's end (see settings.h). */
+int SaveSettingsAtSessionEnd(void)
+{
+    return SaveAtSessionEnd("Could not write the settings file %s!", g_szIniFile,
+                            g_fSaveSettings ? WriteAllSettingsTo : WriteSavingOffTo);
+}
+
 /* Writes every option to the settings file, in the table's order, and then the file to the
  * disk once, whole, together with whatever else was written to it since the last flush
  * (the window positions at closing).  A failure leaves the file as it was; the user is

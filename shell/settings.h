@@ -30,5 +30,8 @@ int FlushSettingsFile(void);
  * Save Elsewhere and Quit Without Saving.  Returns 1 when written, 0 when the user quit
  * without saving, -1 when the user cancelled the exit. */
 int SaveSettingsAtExit(void);
+/* At the session's end: what SaveSettingsAtExit writes, once; a failure is told on the
+ * standard error (savefailure.h).  Returns 1 when written. */
+int SaveSettingsAtSessionEnd(void);
 
 #endif /* QV_SHELL_SETTINGS_H */

@@ -17,6 +17,7 @@
 #include "decks/splash.h"
 #include "profile.h"
 #include "resource.h"
+#include "windowpos.h"
 #include "shell/cmdline.h"
 #include "shell/datafolder.h"
 #include "common/globals.h"
@@ -53,6 +54,8 @@ void DefaultWindowRects(int w, int h, RECT *prcMain, RECT *prcStats, RECT *prcIn
     SetRect(prcInfo, w / 2 + w / 10, h / 2, w - w / 10, prcMain->bottom);
 }
 
+static void NotePlacedWindowRects(void);
+
 static LONG ReadPos(LPCSTR key, int def)
 {
     return (LONG)(int)GetPrivateProfileIntA("WindowPositions", key, def, g_szIniFile);
@@ -81,6 +84,7 @@ void ReadWindowRects(int w, int h)
     g_rcInfo.right = ReadPos("Info_Right", info.right);
     g_rcInfo.top = ReadPos("Info_Top", info.top);
     g_rcInfo.bottom = ReadPos("Info_Bottom", g_rcMain.bottom);
+    NotePlacedWindowRects();
 }
 
 /* Smallest saved window a user can have made; anything smaller comes from a damaged file. */
@@ -119,6 +123,20 @@ struct UnusedRect {
 };
 static UnusedRect s_unused[3];   /* main, statistics, card information */
 
+/* Where the program last put each window (main, statistics, card information): the
+ * settings' rectangle or the default start-up showed, or the default Restore Windows gave.
+ * On a desktop that tells no window's place (WindowPositionsKnown), that place is the one
+ * saved: the settings file keeps the layout arranged where places are told, and only the
+ * sizes follow the user. */
+static POINT s_placed[3];
+
+static void NotePlacedWindowRects(void)
+{
+    const RECT *rects[3] = {&g_rcMain, &g_rcStats, &g_rcInfo};
+    for (int i = 0; i < 3; i++)
+        s_placed[i] = POINT{rects[i]->left, rects[i]->top};
+}
+
 static void FitOne(RECT *prc, const RECT &def, const RECT *prcDesktop, UnusedRect *unused)
 {
     unused->replaced = false;
@@ -142,19 +160,25 @@ void FitWindowRects(int w, int h, const RECT *prcDesktop)
     FitOne(&g_rcMain, main, prcDesktop, &s_unused[0]);
     FitOne(&g_rcStats, stats, prcDesktop, &s_unused[1]);
     FitOne(&g_rcInfo, info, prcDesktop, &s_unused[2]);
+    NotePlacedWindowRects();
 }
 
 void ForgetUnusedWindowRects(void)
 {
     for (UnusedRect &u : s_unused)
         u.replaced = false;
+    NotePlacedWindowRects();
 }
 
-/* The rectangle to save for a window now at rc: its saved one while the window still
- * stands where the default put it in place of that. */
-static RECT RectToSave(const RECT &rc, const UnusedRect &unused)
+/* The rectangle to save for a window now at rc, placed last at placed: where the desktop
+ * tells no place, rc's size at the place the program gave it; then its saved rectangle
+ * while the window still stands where the default put it in place of that. */
+static RECT RectToSave(const RECT &rc, const UnusedRect &unused, POINT placed)
 {
-    return unused.replaced && EqualRect(&rc, &unused.shown) ? unused.saved : rc;
+    RECT r = rc;
+    if (!WindowPositionsKnown())
+        OffsetRect(&r, placed.x - rc.left, placed.y - rc.top);
+    return unused.replaced && EqualRect(&r, &unused.shown) ? unused.saved : r;
 }
 
 static void WritePos(LPCSTR key, LONG value)
@@ -180,9 +204,9 @@ static void WriteRect(LPCSTR name, const RECT &rc)
  * card information, statistics (left, right, top, bottom each); see RectToSave. */
 void WriteWindowRects(void)
 {
-    WriteRect("Main", RectToSave(g_rcMain, s_unused[0]));
-    WriteRect("Info", RectToSave(g_rcInfo, s_unused[2]));
-    WriteRect("Stats", RectToSave(g_rcStats, s_unused[1]));
+    WriteRect("Main", RectToSave(g_rcMain, s_unused[0], s_placed[0]));
+    WriteRect("Info", RectToSave(g_rcInfo, s_unused[2], s_placed[2]));
+    WriteRect("Stats", RectToSave(g_rcStats, s_unused[1], s_placed[1]));
 }
 
 /* Tells the user the card data status text in a box with a stop icon, followed by the

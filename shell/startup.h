@@ -54,9 +54,12 @@ int IsUsableWindowRect(const RECT *prc, const RECT *prcDesktop);
  * for a w x h screen. */
 void FitWindowRects(int w, int h, const RECT *prcDesktop);
 /* Writes the twelve window coordinates to [WindowPositions]; a window that stands where
- * FitWindowRects put it in place of a saved rectangle it could not use keeps that one. */
+ * FitWindowRects put it in place of a saved rectangle it could not use keeps that one.
+ * Where the desktop tells no window's place (WindowPositionsKnown, windowpos.h), each
+ * window is saved at the place the program last gave it, with its size as it is now. */
 void WriteWindowRects(void);
-/* From now on the windows' own rectangles are saved (Restore Windows). */
+/* From now on the windows' own rectangles are saved, and their places are the present
+ * g_rcMain, g_rcStats and g_rcInfo (Restore Windows). */
 void ForgetUnusedWindowRects(void);
 
 #endif /* QV_SHELL_STARTUP_H */

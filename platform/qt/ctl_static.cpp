@@ -77,9 +77,9 @@ LRESULT CALLBACK QvStaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
         /* Progress text set before the message loop runs (the splash while the card data
            loads) shows at once, as a static control repaints itself on Windows.  Once the
            loop runs, the text is painted from the loop, so no window procedure is re-entered
-           from inside another. */
+           from inside another; the session's end (session.cpp) waits for a loop too. */
         if (l && !g_qvHeadless && !g_qvLoopStarted && IsWindowVisible(h))
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
         return TRUE;
     }
     case STM_SETIMAGE: {

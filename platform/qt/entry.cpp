@@ -75,6 +75,10 @@ int main(int argc, char **argv)
     /* Qt takes the C library's locale from the environment; the program's numbers (card
      * values, files it reads and writes) always use a decimal point, as on Windows. */
     setlocale(LC_NUMERIC, "C");
+    /* the session's end (SIGTERM, SIGHUP) reaches a program with windows as Windows tells
+       it, WM_QUERYENDSESSION and WM_ENDSESSION; a run without windows ends at once */
+    if (!g_qvNoDisplay)
+        QvEndSessionOnSignals();
     /* Qt has taken out the options that are its own (-platform, -style, ...) */
     std::string cmdLine = QvJoinCommandLine(qtArgc, args.data());
     return WinMain(GetModuleHandleA(NULL), NULL, cmdLine.data(), SW_SHOWNORMAL);

@@ -146,6 +146,8 @@ void QvMakeTransientForOwner(QvWnd *w); /* before the first show of an owned win
 void QvShowOwnedWindows(QvWnd *w);      /* owned windows waiting for w to be on the desktop */
 int QvMenuBarHeight(void);
 int QvScrollBarWidth(void);
+/* Qt runs on a Wayland compositor, which places the windows itself (windowpos.cpp). */
+bool QvOnWayland(void);
 
 /* ---- messages ------------------------------------------------------------------------ */
 /* A queued message.  A key message from the keyboard also carries the Shift, Ctrl and Alt

@@ -550,7 +550,8 @@ static void OpenFirstMenu(QvWnd *w)
         QvOpenMenuFromKeyboard(top, top->menuBar->actions().first());
 }
 
-/* DefWindowProcA: WM_NCCREATE stores the title; WM_CLOSE destroys the window; WM_PAINT
+/* DefWindowProcA: WM_NCCREATE stores the title; WM_CLOSE destroys the window;
+ * WM_QUERYENDSESSION lets the session end; WM_PAINT
  * validates through BeginPaint/EndPaint; WM_ERASEBKGND fills with the class brush;
  * WM_SETTEXT/WM_GETTEXT work on the title; WM_SETREDRAW switches painting; WM_MOUSEWHEEL
  * goes to the parent; Alt+letter opens the menu.  Everything else returns 0. */
@@ -573,6 +574,8 @@ LRESULT DefWindowProcA(HWND h, UINT msg, WPARAM wp, LPARAM lp)
     case WM_CLOSE:
         DestroyWindow(h);
         return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         BeginPaint(h, &ps);

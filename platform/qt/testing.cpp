@@ -64,6 +64,7 @@ void QvResetLayer(void)
     g_qvTestKeys.clear();
     QvResetKeyState();
     QvSetScreenSize(0, 0);
+    QvTestWindowPositionsUnknown(false);
     QvSetInstalledDataFolder("");
     QvResetFileHooks();
     QvDiscardProfileCache();

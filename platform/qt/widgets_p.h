@@ -17,6 +17,8 @@ class QvFrameWidget : public QWidget {
 public:
     QvFrameWidget(QvWnd *w, QWidget *ownerFrame);
     QvWnd *wnd;
+    /* Makes the frame's native window if it has none, leaving its children alien. */
+    void CreateNativeWindow();
 protected:
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;

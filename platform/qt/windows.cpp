@@ -480,16 +480,31 @@ BOOL IsZoomed(HWND h)
 /* An owned window is transient for its owner on the desktop (WM_TRANSIENT_FOR on X11), so
  * the window manager keeps it above its owner and minimizes it with it, as Windows does
  * with owned windows.  The owner gets its native window first when it has none yet (the
- * program shows its owned windows before the main window). */
+ * program shows its owned windows before the main window).
+ *
+ * Both native windows are made without QWidget::winId(): winId() marks a widget native,
+ * and Qt then makes every sibling of it native too (its parent's children): an owned
+ * window's frame is a child of its owner's frame, so the owner's client area, scroll bar
+ * and menu bar would become native child windows.  On Wayland those are separate
+ * surfaces, and a line scroll repaints only the scroll bar's.
+ *
+ * On Wayland a transient window is a child of its owner's (xdg_toplevel.set_parent), and a
+ * compositor may then hand the keyboard to the last child whenever the owner is clicked
+ * (weston does): so there only a modal dialog is its owner's child, which the owner's
+ * click rightly leaves the keyboard; the modeless owned windows (Card Information, Deck
+ * Information) are windows of their own, and the keyboard goes to the window clicked. */
 void QvMakeTransientForOwner(QvWnd *w)
 {
     if (!w->owner || !w->owner->frame || !w->frame)
         return;
-    w->owner->frame->winId();
-    w->frame->winId();
+    static_cast<QvFrameWidget *>(w->owner->frame)->CreateNativeWindow();
+    static_cast<QvFrameWidget *>(w->frame)->CreateNativeWindow();
     QWindow *mine = w->frame->windowHandle(), *owner = w->owner->frame->windowHandle();
-    if (mine && owner && mine->transientParent() != owner)
-        mine->setTransientParent(owner);
+    if (!mine || !owner)
+        return;
+    QWindow *want = (QvOnWayland() && !(w->isDialog && w->dlgModal)) ? nullptr : owner;
+    if (mine->transientParent() != want)
+        mine->setTransientParent(want);
 }
 
 /* Puts the windows owned by w that wait for it (shown while w was hidden or minimized)

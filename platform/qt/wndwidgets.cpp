@@ -41,6 +41,14 @@ QvFrameWidget::QvFrameWidget(QvWnd *w, QWidget *ownerFrame) : QWidget(ownerFrame
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
+/* QWidget::create() makes the native window of a frame (a window) without marking it
+ * native, which winId() would do, making its siblings native as well. */
+void QvFrameWidget::CreateNativeWindow()
+{
+    if (!testAttribute(Qt::WA_WState_Created))
+        create();
+}
+
 /* A close request from the window manager.  A window with a close box (WS_SYSMENU, and
  * every modal dialog) hears WM_CLOSE, as Windows sends through SC_CLOSE, and its procedure
  * decides whether it goes (a dialog's default turns it into IDCANCEL, as Escape does).  A

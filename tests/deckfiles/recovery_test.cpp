@@ -1,8 +1,9 @@
 /* recovery_test.cpp - the recovery copy of a modified deck: written a tick after the deck
  * settles, kept current, removed by a save, by "No" at the save prompt and by a clean exit;
  * copies left by a run that is gone are offered at the next start (those of a running
- * program are not); and a program killed with unsaved changes gets its deck back exactly
- * at the next start. */
+ * program are not); a program killed with unsaved changes gets its deck back exactly at
+ * the next start; and one whose session ends (SIGTERM) writes its copy at once, saves its
+ * settings and card values and ends with status 0. */
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "carddb/priceguide.h"
 #include "decks/deckrecovery.h"
 #include "deckfiles_fixture.h"
 #include "shell/datafolder.h"
@@ -199,6 +201,27 @@ std::vector<std::string> AsDeck(const std::string &file)
 
 const char kMine[] = TEST_HEADER "FALSE\nAlpha Pilot;l;p;1;0;0\nENDCARDS\nold notes";
 
+/* In a child: the program started in the data folder QV_CHILD_DATA (made the current
+ * folder) with the state folder QV_CHILD_STATE, and mine.deck opened from it.  Returns the
+ * main window, NULL when the start failed. */
+HWND StartWithMine(void)
+{
+    alarm(120);   /* never outlive a parent that is gone */
+    const std::string data = getenv("QV_CHILD_DATA");
+    setenv("XDG_STATE_HOME", getenv("QV_CHILD_STATE"), 1);
+    if (chdir(data.c_str()) != 0)
+        return NULL;
+    QvResetLayer();
+    QvSetScreenSize(1024, 768);
+    HWND hwnd = NULL;
+    SetDataFolder(data.c_str());
+    if (StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd) > 5)
+        return NULL;
+    QvScriptFileDialogAnswers({data + "/mine.deck"});
+    SendMessageA(hwnd, WM_COMMAND, IDM_FILE_OPEN, 0);
+    return hwnd;
+}
+
 /* The child: opens mine.deck in the data folder it is given, changes quantities, combining,
  * the side shown and the notes, writes what a save would write to expected.deck, and runs
  * the program's loop until it is killed. */
@@ -206,17 +229,9 @@ TEST(CrashRecoveryChild, ChangesTheDeckAndRunsUntilKilled)
 {
     if (!IsChildRole("crash"))
         GTEST_SKIP() << "runs in the child of CrashRecovery.AKilledProgramsDeckComesBackExactly";
-    alarm(120);   /* never outlive a parent that is gone */
-    const std::string data = getenv("QV_CRASH_DATA");
-    setenv("XDG_STATE_HOME", getenv("QV_CRASH_STATE"), 1);
-    ASSERT_EQ(chdir(data.c_str()), 0);
-    QvResetLayer();
-    QvSetScreenSize(1024, 768);
-    HWND hwnd = NULL;
-    SetDataFolder(data.c_str());
-    ASSERT_LE(StartProgram(GetModuleHandleA(NULL), SW_SHOWNORMAL, &hwnd), 5);
-    QvScriptFileDialogAnswers({data + "/mine.deck"});
-    SendMessageA(hwnd, WM_COMMAND, IDM_FILE_OPEN, 0);
+    HWND hwnd = StartWithMine();
+    ASSERT_NE(hwnd, nullptr);
+    const std::string data = getenv("QV_CHILD_DATA");
     ASSERT_EQ(g_bDeckModified, 0);
     SendMessageA(hwnd, WM_KEYDOWN, VK_HOME, 0);
     for (int row = 0; row < 4; row++) {
@@ -241,7 +256,7 @@ TEST_F(CrashRecovery, AKilledProgramsDeckComesBackExactly)
     data.copyFrom(TestDataDir() + "/deckfiles");
     data.write("mine.deck", kMine);
     pid_t pid = StartChildTest("CrashRecoveryChild.ChangesTheDeckAndRunsUntilKilled", "crash",
-                               {"QV_CRASH_DATA=" + data.path(), "QV_CRASH_STATE=" + home.path()});
+                               {"QV_CHILD_DATA=" + data.path(), "QV_CHILD_STATE=" + home.path()});
     ASSERT_GT(pid, 0);
     /* wait for the child's copy: it comes a second or two after the last change */
     bool copied = false;
@@ -283,5 +298,65 @@ TEST_F(CrashRecovery, AKilledProgramsDeckComesBackExactly)
     EXPECT_TRUE(Named(RecoveryFolder(home.path()), ".deck").empty());
     EXPECT_TRUE(Named(RecoveryFolder(home.path()), ".lock").empty());
 }
+
+/* The child: opens mine.deck in the data folder it is given, raises a quantity, gives a card
+ * a value, turns Bold off and sizes the main window, with the recovery timer stopped (so
+ * only the session's end can write the copy), then runs the program's loop until the
+ * signal QV_END_SIGNAL ends the session, which ends the process. */
+TEST(SessionEndChild, ChangesEverythingAndRunsUntilTheSessionEnds)
+{
+    if (!IsChildRole("sessionend"))
+        GTEST_SKIP() << "runs in the child of SessionEnd.TheDeckSettingsAndValuesAreKeptAndTheProgramEndsWithZero";
+    HWND hwnd = StartWithMine();
+    ASSERT_NE(hwnd, nullptr);
+    KillTimer(hwnd, RECOVERY_TIMER_ID);
+    SendMessageA(hwnd, WM_KEYDOWN, VK_HOME, 0);
+    SendMessageA(hwnd, WM_KEYDOWN, VK_RIGHT, 1);
+    ASSERT_EQ(g_bDeckModified, 1);
+    SetCardValue(g_pSlots[g_iSel].iCard, "12.5");   /* as the value editor stores one */
+    g_fValuesChanged = 1;
+    SendMessageA(hwnd, WM_COMMAND, IDM_VIEW_BOLD, 0);
+    ASSERT_EQ(g_fBold, 0);
+    MoveWindow(hwnd, 150, 90, 500, 560, TRUE);
+    QvEndSessionOnSignals();
+    kill(getpid(), atoi(getenv("QV_END_SIGNAL")));
+    RunMessageLoop(hwnd);
+    ADD_FAILURE() << "the loop ended: the session's end did not end the program";
+}
+
+class SessionEnd : public RunningProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SessionEnd, TheDeckSettingsAndValuesAreKeptAndTheProgramEndsWithZero)
+{
+    TempFolder data(false), home(false);
+    data.copyFrom(TestDataDir() + "/deckfiles");
+    data.write("mine.deck", kMine);
+    int st = RunChildTest("SessionEndChild.ChangesEverythingAndRunsUntilTheSessionEnds", "sessionend",
+                          {"QV_CHILD_DATA=" + data.path(), "QV_CHILD_STATE=" + home.path(),
+                           "QV_END_SIGNAL=" + std::to_string(GetParam())});
+    ASSERT_TRUE(WIFEXITED(st)) << "the child ended by a signal, status " << st;
+    ASSERT_EQ(WEXITSTATUS(st), 0);
+    EXPECT_EQ(data.read("mine.deck"), kMine) << "the deck file itself is never saved without asking";
+    std::vector<std::string> copies = Named(RecoveryFolder(home.path()), ".deck");
+    ASSERT_EQ(copies.size(), 1u) << "no recovery copy of the modified deck";
+    const std::string ini = data.read("TARVO Quorvalin.ini");
+    EXPECT_NE(ini.find("Main_Left=150\r\nMain_Right=650\r\nMain_Top=90\r\nMain_Bottom=650\r\n"), std::string::npos)
+        << ini;
+    EXPECT_NE(ini.find("Bold=0\r\n"), std::string::npos) << ini;
+    EXPECT_NE(data.read(PRICE_GUIDE_FILE_NAME).find("Alpha Pilot;l;q;12.5"), std::string::npos) << data.read(PRICE_GUIDE_FILE_NAME);
+
+    /* the next start offers the deck back, as after any run that did not end cleanly */
+    StartIn(data.path(), home.path());
+    ASSERT_LE(status, 5);
+    ASSERT_EQ(QvMessageBoxLog().size(), 1u);
+    EXPECT_EQ(QvMessageBoxLog()[0].text.rfind("Quorvalin was not closed properly, and the deck mine.deck", 0), 0u);
+    EXPECT_EQ(g_bDeckModified, 1);
+    EXPECT_EQ(g_fBold, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SessionEnd, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(info.param == SIGTERM ? "Sigterm" : "Sighup");
+                         });
 
 }  // namespace

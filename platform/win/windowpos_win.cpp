@@ -1,0 +1,4 @@
+/* windowpos_win.cpp - Windows tells a program where each of its windows is. */
+#include "windowpos.h"
+
+int WindowPositionsKnown(void) { return 1; }
