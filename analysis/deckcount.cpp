@@ -104,29 +104,49 @@ int CountCodeChar(char ch, int pos)
     return ClampTotal(sum);
 }
 
+/* A per-mille value truncated toward zero, held within the int range (a negative quantity
+ * read from a file can make the product of a chance grow without bound). */
+static int PerMilleOf(double chance)
+{
+    double v = chance * 1000.0;
+    if (v > 1e9)
+        return 1000000000;
+    if (v < -1e9)
+        return -1000000000;
+    return (int)v;
+}
+
+int DrawChancePerMille(int n, int total, int nDrawn)
+{
+    if (total < 1 || nDrawn < 1 || total < nDrawn)
+        return NO_CHANCE;
+    if (nDrawn == 1)   /* the top card: n out of total, as the draw column has it */
+        return PerMilleOf((double)n / (double)total);
+    long long m = (long long)total - n;
+    double p = 1.0;
+    for (int k = 0; k < nDrawn; k++)
+        p *= (double)(m - k) / (double)(total - k);
+    return PerMilleOf(1.0 - p);
+}
+
+void FormatPerMille(int d, char *out)
+{
+    if (d == NO_CHANCE)
+        snprintf(out, STATS_TEXT_MAX, "---");
+    else
+        snprintf(out, STATS_TEXT_MAX, "%i.%i", d / 10, d % 10);
+}
+
 /* Draw chance of n cards among total and the chance of at least one in a hand of eight,
  * each "%i.%i" of a per-mille value truncated toward zero, or "---".  Returns 1 when the
  * hand chance was computed (total of at least 8). */
 int FormatDrawOdds(int n, int total, char *draw, char *hand)
 {
-    if (total < 1) {
-        snprintf(draw, STATS_TEXT_MAX, "---");
-        snprintf(hand, STATS_TEXT_MAX, "---");
-        return 0;
-    }
-    long long d = (long long)((double)n / (double)total * 1000.0);
-    snprintf(draw, STATS_TEXT_MAX, "%lld.%lld", d / 10, d % 10);
-    if (total < 8) {
-        snprintf(hand, STATS_TEXT_MAX, "---");
-        return 0;
-    }
-    long long m = (long long)total - n;
-    double p = 1.0;
-    for (int k = 0; k < 8; k++)
-        p *= (double)(m - k) / (double)(total - k);
-    long long e = (long long)((1.0 - p) * 1000.0);
-    snprintf(hand, STATS_TEXT_MAX, "%lld.%lld", e / 10, e % 10);
-    return 1;
+    int d = DrawChancePerMille(n, total, 1);
+    int e = DrawChancePerMille(n, total, HAND_CARDS);
+    FormatPerMille(d, draw);
+    FormatPerMille(d == NO_CHANCE ? NO_CHANCE : e, hand);
+    return e != NO_CHANCE;
 }
 
 /* ---- the tally ------------------------------------------------------------------------ */
@@ -191,22 +211,69 @@ int BuildDeckTally(int *pnDeckCards)
 
 int TallyCountChar(char ch, int pos)
 {
-    int64_t sum = 0;
-    for (int i = 0; i < g_nTally; i++)
-        if (g_pTally[i].szCode[pos] == ch)
-            sum += g_pTally[i].nQty;
-    return ClampTotal(sum);
+    if (ch == '\0')
+        return 0;   /* a code line holds no NUL */
+    const char one[2] = {ch, '\0'};
+    int n = 0;
+    TallyCountChars(one, pos, &n);
+    return n;
+}
+
+/* Each character's place in the list chars (the first, when it is listed twice), -1 for
+ * the others; returns the list's length. */
+static int PlacesOf(const char *chars, int at[256])
+{
+    for (int c = 0; c < 256; c++)
+        at[c] = -1;
+    int n = 0;
+    for (; chars[n]; n++)
+        if (at[(unsigned char)chars[n]] < 0)
+            at[(unsigned char)chars[n]] = n;
+    return n;
+}
+
+void TallyCountChars(const char *chars, int pos, int *out)
+{
+    int at[256];
+    int n = PlacesOf(chars, at);
+    int64_t sums[TALLY_PAIRS_MAX] = {};
+    for (int i = 0; i < g_nTally; i++) {
+        int a = at[(unsigned char)g_pTally[i].szCode[pos]];
+        if (a >= 0 && a < TALLY_PAIRS_MAX)
+            sums[a] += g_pTally[i].nQty;
+    }
+    for (int a = 0; a < n; a++) {
+        int first = at[(unsigned char)chars[a]];
+        out[a] = first < TALLY_PAIRS_MAX ? ClampTotal(sums[first]) : 0;
+    }
 }
 
 int TallyCountPair(char ch1, int pos1, char ch2, int pos2)
 {
-    int64_t sum = 0;
+    if (ch1 == '\0' || ch2 == '\0')
+        return 0;   /* a code line holds no NUL */
+    const char one1[2] = {ch1, '\0'}, one2[2] = {ch2, '\0'};
+    int n = 0;
+    TallyCountPairs(one1, pos1, one2, pos2, &n);
+    return n;
+}
+
+void TallyCountPairs(const char *chars1, int pos1, const char *chars2, int pos2, int *out)
+{
+    int at1[256], at2[256];
+    int n1 = PlacesOf(chars1, at1), n2 = PlacesOf(chars2, at2);
+    int64_t sums[TALLY_PAIRS_MAX] = {};
     for (int i = 0; i < g_nTally; i++) {
         const char *code = g_pTally[i].szCode;
-        if (code[pos1] == ch1 && code[pos2] == ch2)
-            sum += g_pTally[i].nQty;
+        int a = at1[(unsigned char)code[pos1]], b = at2[(unsigned char)code[pos2]];
+        if (a >= 0 && b >= 0 && a * n2 + b < TALLY_PAIRS_MAX)
+            sums[a * n2 + b] += g_pTally[i].nQty;
     }
-    return ClampTotal(sum);
+    for (int a = 0; a < n1; a++)
+        for (int b = 0; b < n2; b++) {
+            int fa = at1[(unsigned char)chars1[a]], fb = at2[(unsigned char)chars2[b]];
+            out[a * n2 + b] = fa * n2 + fb < TALLY_PAIRS_MAX ? ClampTotal(sums[fa * n2 + fb]) : 0;
+        }
 }
 
 int TallySumValues(char type, char sub, int pos)

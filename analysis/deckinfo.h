@@ -34,9 +34,15 @@ int RefreshDeckInfo(HWND hDlg);
 void ReleaseDeckInfoRows(HWND hDlg);
 
 /* Lays out the dialog: caption strip on top (g_nRowHeight high), below it the notes edit
- * when fNotes is set, else the list; the other one is shrunk to nothing.  Copies the
- * dialog's window rectangle into g_rcStats.  Does nothing for a NULL window. */
+ * when fNotes is set, else the picture of a view that paints one (Deck Charts), else the
+ * list; the others are shrunk to nothing.  Copies the dialog's window rectangle into
+ * g_rcStats.  Does nothing for a NULL window. */
 void LayoutDeckInfo(HWND hDlg, int fNotes);
+
+/* A search or the test draw has written its rows into the list of dialog hDlg: while the
+ * view paints a picture, the list takes the picture's place until the view's next refresh,
+ * so that the rows are seen. */
+void ShowListOverPicture(HWND hDlg);
 
 /* A row that names card iCard: pszName, eleven tabs and iCard in decimal (the tabs push the
  * index out of sight; picking the row selects the card).  FormatCardRef writes it into out
@@ -51,7 +57,20 @@ int CountCodeChar(char ch, int pos);
 /* Writes the chance (percent, one decimal) that the top card of a deck of total cards is
  * one of n cards into draw, and that a hand of eight holds at least one of them into hand
  * (both STATS_TEXT_MAX bytes; "---" when not computable).  Returns 1 when the hand chance
- * was computed, 0 otherwise. */
+ * was computed, 0 otherwise.  Both are DrawChancePerMille's figures. */
 int FormatDrawOdds(int n, int total, char *draw, char *hand);
+
+/* The cards of the opening hand, whose chance FormatDrawOdds gives. */
+#define HAND_CARDS 8
+/* What DrawChancePerMille gives when there is no chance to tell. */
+#define NO_CHANCE (-2147483647 - 1)
+/* The chance, in per mille truncated toward zero, that at least one of n cards of a deck of
+ * total cards is among the first nDrawn cards drawn (without replacement): for one card
+ * n / total, else 1 - the product over k < nDrawn of (total - n - k) / (total - k), in
+ * double precision.  NO_CHANCE when the deck holds fewer than nDrawn cards (or none). */
+int DrawChancePerMille(int n, int total, int nDrawn);
+/* Writes per-mille value d as "%i.%i" (d / 10, d % 10), "---" for NO_CHANCE, into out
+ * (STATS_TEXT_MAX bytes). */
+void FormatPerMille(int d, char *out);
 
 #endif /* QV_ANALYSIS_DECKINFO_H */

@@ -1,12 +1,14 @@
 /* deckinfo_dlg.cpp - the modeless Deck Information dialog (326): its dialog procedure, its
- * layout, its font, the refresh that shows the current view as the table of views says
- * (viewtable.h), and picking a row to select the card it names in the main window. */
+ * layout (the list, the notes or a view's picture below the caption strip), its font, the
+ * refresh that shows the current view as the table of views says (viewtable.h), and
+ * picking a row to select the card it names in the main window. */
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include "analysis/decknotes.h"
 #include "analysis/deckstats.h"
 #include "analysis/findresults.h"
+#include "analysis/picture.h"
 #include "carddb/cardtable.h"
 #include "common/deckname.h"
 #include "common/scaledfont.h"
@@ -27,6 +29,7 @@ static void ApplyDeckInfoFont(HWND hDlg, HFONT hfont)
     SendDlgItemMessageA(hDlg, IDC_DECKINFO_CAPTION, WM_SETFONT, (WPARAM)hfont, TRUE);
     SendDlgItemMessageA(hDlg, IDC_DECKINFO_LIST, WM_SETFONT, (WPARAM)hfont, TRUE);
     SendDlgItemMessageA(hDlg, IDC_DECKINFO_NOTES, WM_SETFONT, (WPARAM)hfont, TRUE);
+    SendDlgItemMessageA(hDlg, IDC_DECKINFO_PICTURE, WM_SETFONT, (WPARAM)hfont, TRUE);
 }
 
 /* Makes the list font by the current view options, stores it in g_hfontEdit and gives it
@@ -35,7 +38,7 @@ static void ApplyDeckInfoFont(HWND hDlg, HFONT hfont)
 static void SetDeckInfoFont(HWND hDlg)
 {
     HDC hdc = GetDC(hDlg);
-    HFONT hfont = CreateScaledFont(hdc, "Arial", 100, g_fCompressed ? 90 : 100, g_fBold ? 1 : 0, TRUE);
+    HFONT hfont = CreateListFont(hdc);
     ReleaseDC(hDlg, hdc);
     SwapWindowFont(hDlg, hfont, &s_hfontDeckInfo, &g_hfontEdit, ApplyDeckInfoFont);
 }
@@ -53,8 +56,20 @@ static int ShowsNotes(int idView)
     return view && view->kind == VIEW_KIND_NOTES;
 }
 
-/* Lays out the dialog: the caption strip across the top, below it the notes (fNotes) or
- * the list; the other one shrinks to nothing.  Records the window rectangle in g_rcStats. */
+/* 1 while the list shows what a search or the test draw wrote into it although the view
+ * paints a picture: the list takes the picture's place until the view's next refresh. */
+static int s_fListOverPicture = 0;
+
+/* 1 when view idView paints a picture in place of the list. */
+static int ShowsPicture(int idView)
+{
+    const DeckInfoView *view = FindDeckInfoView(idView);
+    return view && view->kind == VIEW_KIND_PICTURE;
+}
+
+/* Lays out the dialog: the caption strip across the top, below it the notes (fNotes), the
+ * picture of a view that paints one, or the list; the others shrink to nothing.  Records
+ * the window rectangle in g_rcStats. */
 void LayoutDeckInfo(HWND hDlg, int fNotes)
 {
     if (!hDlg)
@@ -65,11 +80,15 @@ void LayoutDeckInfo(HWND hDlg, int fNotes)
     int hBelow = h - g_nRowHeight;
     if (hBelow < 0)
         hBelow = 0;
-    HWND hList = GetDlgItem(hDlg, IDC_DECKINFO_LIST);
-    HWND hNotes = GetDlgItem(hDlg, IDC_DECKINFO_NOTES);
+    int idShown = fNotes ? IDC_DECKINFO_NOTES
+                : ShowsPicture(g_idStatsView) && !s_fListOverPicture ? IDC_DECKINFO_PICTURE
+                : IDC_DECKINFO_LIST;
     MoveWindow(GetDlgItem(hDlg, IDC_DECKINFO_CAPTION), 0, 0, w, g_nRowHeight, TRUE);
-    MoveWindow(fNotes ? hNotes : hList, 0, g_nRowHeight, w, hBelow, TRUE);
-    MoveWindow(fNotes ? hList : hNotes, 0, 0, 0, 0, TRUE);
+    static const int kBelow[] = {IDC_DECKINFO_LIST, IDC_DECKINFO_NOTES, IDC_DECKINFO_PICTURE};
+    for (int id : kBelow)
+        if (id != idShown)
+            MoveWindow(GetDlgItem(hDlg, id), 0, 0, 0, 0, TRUE);
+    MoveWindow(GetDlgItem(hDlg, idShown), 0, g_nRowHeight, w, hBelow, TRUE);
     RECT rcBand = {0, 0, w, g_nRowHeight};
     InvalidateRect(hDlg, &rcBand, TRUE);
     GetWindowRect(hDlg, &g_rcStats);
@@ -158,6 +177,33 @@ static int RefreshViewRows(HWND hDlg, int idView)
     return 1;
 }
 
+/* Counts the figures of the picture of view (a view that paints one) and has the picture
+ * control repaint: caption strip "Cards: T", or "no cards" for an empty visible list. */
+static int RefreshViewPicture(HWND hDlg, const DeckInfoView *view)
+{
+    if (s_fListOverPicture) {
+        s_fListOverPicture = 0;
+        LayoutDeckInfo(hDlg, 0);
+    }
+    StatsDeck deck = {0, 0};
+    if (g_nVisible > 0)
+        deck.T = BuildDeckTally(&deck.nDeckCards);
+    char caption[32];
+    snprintf(caption, sizeof caption, "Cards: %d", deck.T);
+    SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, g_nVisible > 0 ? caption : "no cards");
+    view->pPicture->pfnCount(&deck);
+    PictureChanged(GetDlgItem(hDlg, IDC_DECKINFO_PICTURE));
+    return g_nVisible > 0;
+}
+
+void ShowListOverPicture(HWND hDlg)
+{
+    if (!hDlg || !ShowsPicture(g_idStatsView) || s_fListOverPicture)
+        return;
+    s_fListOverPicture = 1;
+    LayoutDeckInfo(hDlg, 0);
+}
+
 /* Rebuilds the current view as its kind asks (see viewtable.h); a number that names no
  * view is shown as a view of no rows. */
 int RefreshDeckInfo(HWND hDlg)
@@ -172,6 +218,9 @@ int RefreshDeckInfo(HWND hDlg)
         TitleDeckInfo(hDlg, g_idStatsView);
         SetDlgItemTextA(hDlg, IDC_DECKINFO_CAPTION, "Enter Deck Notes Here");
         return 0;
+    case VIEW_KIND_PICTURE:
+        TitleDeckInfo(hDlg, g_idStatsView);
+        return RefreshViewPicture(hDlg, view);
     case VIEW_KIND_ROWS:
         break;
     }
@@ -235,6 +284,10 @@ static void OnDeckInfoInit(HWND hDlg)
     SetDeckInfoFont(hDlg);
     SendDlgItemMessageA(hDlg, IDC_DECKINFO_NOTES, EM_SETLIMITTEXT, 0, 0);
     MoveWindow(GetDlgItem(hDlg, IDC_DECKINFO_NOTES), 0, 0, 0, 0, TRUE);
+    HWND hPicture = CreatePictureControl(hDlg);
+    SendMessageA(hPicture, WM_SETFONT, (WPARAM)s_hfontDeckInfo, FALSE);
+    if (ShowsPicture(g_idStatsView))
+        LayoutDeckInfo(hDlg, 0);
     RefreshDeckInfo(hDlg);
 }
 

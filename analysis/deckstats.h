@@ -25,6 +25,7 @@
 #define VIEW_INTERRUPTS IDM_STATS_INTERRUPTS
 #define VIEW_WEAPONS IDM_STATS_WEAPONS
 #define VIEW_DESTINY IDM_STATS_DESTINY
+#define VIEW_CHARTS IDM_STATS_CHARTS
 #define VIEW_FIND_RESULTS IDM_STATS_FINDRESULTS
 #define VIEW_DECK_NOTES IDM_TOOLS_DECKNOTES
 #define VIEW_COMPARISON IDM_STATS_COMPARISON
@@ -77,6 +78,13 @@ int BuildDeckTally(int *pnDeckCards);
  * a single value when low equals high ("0" when nothing matches). */
 int TallyCountChar(char ch, int pos);
 int TallyCountPair(char ch1, int pos1, char ch2, int pos2);
+/* The same for several characters in one pass (the two above are these for one):
+ * TallyCountChars gives out[a], TallyCountChar of chars[a] at pos; TallyCountPairs gives
+ * out[a * strlen(chars2) + b], TallyCountPair of chars1[a] at pos1 and chars2[b] at pos2.
+ * At most TALLY_PAIRS_MAX characters or pairs. */
+#define TALLY_PAIRS_MAX 64
+void TallyCountChars(const char *chars, int pos, int *out);
+void TallyCountPairs(const char *chars1, int pos1, const char *chars2, int pos2, int *out);
 int TallySumValues(char type, char sub, int pos);
 void TallyFormatRange(char type, char sub, int pos, char *out);
 
@@ -118,6 +126,8 @@ struct CountRange {
  * the order of kSummaryTypes: L C R S V I E W D N J) its count, destiny range and chances. */
 #define SUMMARY_TYPE_COUNT 11
 extern const char kSummaryTypes[SUMMARY_TYPE_COUNT + 1];
+/* The names of those types in the reports and the charts ("location" ... "jedi test"). */
+extern const char *const kSummaryTypeNames[SUMMARY_TYPE_COUNT];
 struct SummaryRow {
     long n;
     char szRange[STATS_TEXT_MAX], szDraw[STATS_TEXT_MAX], szHand[STATS_TEXT_MAX];
@@ -193,6 +203,28 @@ struct WeaponStats {
 };
 void GetWeaponStats(WeaponStats *p);
 
+/* Deck Charts: per side (0 light, 1 dark; code line position 12 "l" or "d") the cards of
+ * each destiny 0 to 7 and of every other destiny together, and the cards of each card type
+ * (kSummaryTypes order); per card type the chance, per mille as DrawChancePerMille gives it
+ * (Card Probabilities' figures: one card is its draw chance, eight its hand chance), of at
+ * least one of its cards among the first n cards drawn, n = 1 ... CHART_DRAWS, NO_CHANCE
+ * where the deck holds fewer cards.  The counts are those of Deck Destiny and Deck Summary,
+ * each split by side. */
+#define CHART_DESTINIES 9            /* 0 ... 7, then "other" */
+#define CHART_DESTINY_OTHER 8
+#define CHART_DRAWS 16
+struct DeckCharts {
+    int T;                                   /* the deck total */
+    long destiny[2][CHART_DESTINIES];
+    long types[2][SUMMARY_TYPE_COUNT];
+    long typeTotal[SUMMARY_TYPE_COUNT];      /* both sides: Deck Summary's count */
+    int odds[SUMMARY_TYPE_COUNT][CHART_DRAWS];   /* odds[k][n - 1] */
+};
+void GetDeckCharts(int T, DeckCharts *p);
+/* The card types (indices into kSummaryTypes) in the type order g_szTypeOrder, each once:
+ * the letters of the order first, then the types it leaves out, in kSummaryTypes order.
+ * Fills order[SUMMARY_TYPE_COUNT]. */
+void ChartTypeOrder(int order[SUMMARY_TYPE_COUNT]);
 /* Deck Comparison (deckcompare.cpp): the current deck, every slot with a deck quantity
  * whether shown or hidden, against the deck to compare with (deckcompare.h), card by card
  * as the list holds them (while combining is on, the reprints' quantities on their kept
@@ -235,6 +267,12 @@ void ReportLocationStats(const StatsDeck *deck);
 void ReportShipStats(const StatsDeck *deck);
 void ReportInterruptStats(const StatsDeck *deck);
 void ReportWeaponStats(const StatsDeck *deck);
+/* Deck Charts (deckcharts.cpp, chartpaint.cpp): the figures counted for the picture, the
+ * picture painted from them, the report of the same figures as three tables. */
+void CountDeckCharts(const StatsDeck *deck);
+const DeckCharts *ShownDeckCharts(void);
+void PaintDeckCharts(HDC hdc, const RECT *rc);
+void ReportDeckCharts(const StatsDeck *deck);
 void ReportDeckComparison(const StatsDeck *deck);
 
 /* Set Statistics in a list box (setstats.cpp).  SetStatisticsShownIn: the rows just built

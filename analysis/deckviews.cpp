@@ -18,6 +18,10 @@ void BuildDeckDetail(const StatsDeck *deck)
 }
 
 const char kSummaryTypes[SUMMARY_TYPE_COUNT + 1] = "LCRSVIEWDNJ";
+const char *const kSummaryTypeNames[SUMMARY_TYPE_COUNT] = {
+    "location", "character", "creature", "starship", "vehicle", "interrupt",
+    "effect", "weapon", "device", "event", "jedi test",
+};
 
 /* Deck Summary: sides, the overall destiny range, and count, destiny range and chances of
  * each card type. */

@@ -25,6 +25,7 @@ int FindText(HWND hwndDeckInfo, const char *pszText)
     if (g_nVisible <= 0) {
         SendMessageA(hList, LB_RESETCONTENT, 0, 0);
         SetDlgItemTextA(hwndDeckInfo, IDC_DECKINFO_CAPTION, "No Matches Found");
+        ShowListOverPicture(hwndDeckInfo);
         return 0;
     }
     SendMessageA(hList, WM_SETREDRAW, FALSE, 0);
@@ -34,6 +35,7 @@ int FindText(HWND hwndDeckInfo, const char *pszText)
     char caption[40];
     snprintf(caption, sizeof caption, "Matches Found: %d", count);
     SetDlgItemTextA(hwndDeckInfo, IDC_DECKINFO_CAPTION, caption);
+    ShowListOverPicture(hwndDeckInfo);
     return 1;
 }
 

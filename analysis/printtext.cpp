@@ -1,6 +1,8 @@
-/* printtext.cpp - printing a text file: the print dialog, the lines of the file as a
- * text-mode reader with a 4095-character buffer gets them, pages of as many lines as the
- * printer's page height takes in its own font, and the copies, collated or not. */
+/* printtext.cpp - printing: the print dialog and the print job of pages with their copies,
+ * collated or not, that a text and a picture both take; and a text file printed in it,
+ * its lines as a text-mode reader with a 4095-character buffer gets them, pages of as many
+ * lines as the printer's page height takes in its own font. */
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -68,38 +70,62 @@ static std::string PrintableLine(const std::string &line)
     return out;
 }
 
-/* Prints page p (from 0) of n lines each, of line height h.  Returns false on a failure of
- * the printer. */
-static bool PrintPage(HDC hdc, const std::vector<std::string> &lines, int p, int n, int h)
-{
-    if (StartPage(hdc) < 0)
-        return false;
-    for (int r = 0; r < n; r++) {
-        size_t i = (size_t)p * (size_t)n + (size_t)r;
-        if (i >= lines.size())
-            break;
-        std::string shown = PrintableLine(lines[i]);
-        TextOutA(hdc, 0, r * h, shown.c_str(), (int)shown.size());
-    }
-    return EndPage(hdc) >= 0;
-}
+/* The lines of a text on the pages of a printer: n lines a page, h apart. */
+struct TextPages {
+    const std::vector<std::string> *lines;
+    int n, h;
+};
 
-/* Prints every page, c copies: the whole document c times when collating, otherwise each
- * page c times before the next.  Returns false at the first failure. */
-static bool PrintCopies(HDC hdc, const std::vector<std::string> &lines, int pages, int n, int h, int c, bool fCollate)
+/* Draws page p (from 0) of the text ctx (TextPages). */
+static bool PrintTextPage(HDC hdc, int p, void *ctx)
 {
-    int outer = fCollate ? c : pages;
-    int inner = fCollate ? pages : c;
-    for (int a = 0; a < outer; a++)
-        for (int b = 0; b < inner; b++)
-            if (!PrintPage(hdc, lines, fCollate ? b : a, n, h))
-                return false;
+    const TextPages *tp = (const TextPages *)ctx;
+    for (int r = 0; r < tp->n; r++) {
+        size_t i = (size_t)p * (size_t)tp->n + (size_t)r;
+        if (i >= tp->lines->size())
+            break;
+        std::string shown = PrintableLine((*tp->lines)[i]);
+        TextOutA(hdc, 0, r * tp->h, shown.c_str(), (int)shown.size());
+    }
     return true;
 }
 
-/* Prints the lines on the printer DC hdc.  Returns false when printing failed; the job is
- * then dropped. */
-static bool PrintLines(HDC hdc, const std::vector<std::string> &lines, int c, bool fCollate)
+/* One page: StartPage, its drawing, EndPage.  False on a failure of the printer. */
+static bool PrintOnePage(HDC hdc, int p, bool (*pfnPage)(HDC, int, void *), void *ctx)
+{
+    if (StartPage(hdc) < 0)
+        return false;
+    if (!pfnPage(hdc, p, ctx))
+        return false;
+    return EndPage(hdc) >= 0;
+}
+
+bool PrintDocumentPages(HDC hdc, int nPages, bool (*pfnPage)(HDC hdc, int page, void *ctx), void *ctx)
+{
+    DOCINFOA di;
+    memset(&di, 0, sizeof di);
+    di.cbSize = sizeof di;
+    di.lpszDocName = "";
+    if (StartDocA(hdc, &di) <= 0)
+        return false;
+    /* c copies: the whole document c times when collating, otherwise each page c times
+       before the next */
+    int c = g_pdPrint.nCopies > 0 ? g_pdPrint.nCopies : 1;
+    bool fCollate = (g_pdPrint.Flags & PD_COLLATE) != 0;
+    int outer = fCollate ? c : nPages;
+    int inner = fCollate ? nPages : c;
+    for (int a = 0; a < outer; a++)
+        for (int b = 0; b < inner; b++)
+            if (!PrintOnePage(hdc, fCollate ? b : a, pfnPage, ctx)) {
+                AbortDoc(hdc);
+                return false;
+            }
+    return EndDoc(hdc) > 0;
+}
+
+/* Prints the lines on the printer DC hdc, as many to a page as its height takes in its
+ * font.  Returns false when printing failed; the job is then dropped. */
+static bool PrintLines(HDC hdc, const std::vector<std::string> &lines)
 {
     TEXTMETRICA tm;
     if (!GetTextMetricsA(hdc, &tm))
@@ -109,43 +135,49 @@ static bool PrintLines(HDC hdc, const std::vector<std::string> &lines, int c, bo
     if (n < 1)
         return false;   /* not one line fits on the page */
     int nLines = (int)lines.size();
-    int pages = (nLines + n - 1) / n;
-    DOCINFOA di;
-    memset(&di, 0, sizeof di);
-    di.cbSize = sizeof di;
-    di.lpszDocName = "";
-    if (StartDocA(hdc, &di) <= 0)
-        return false;
-    if (!PrintCopies(hdc, lines, pages, n, h, c, fCollate)) {
-        AbortDoc(hdc);
-        return false;
-    }
-    return EndDoc(hdc) > 0;
+    TextPages pages = {&lines, n, h};
+    return PrintDocumentPages(hdc, (nLines + n - 1) / n, PrintTextPage, &pages);
 }
 
-int PrintTextFile(HWND hwndOwner, const char *path)
+int ChoosePrinter(HWND hwndOwner, HDC *phdc)
 {
     memset(&g_pdPrint, 0, sizeof g_pdPrint);
     g_pdPrint.lStructSize = sizeof g_pdPrint;
     g_pdPrint.hwndOwner = hwndOwner;
     g_pdPrint.Flags = PD_RETURNDC | PD_COLLATE;
     g_pdPrint.nCopies = 1;
+    *phdc = NULL;
     if (!PrintDlgA(&g_pdPrint))
+        return 0;
+    *phdc = g_pdPrint.hDC;
+    return 1;
+}
+
+void TellPrintFailed(HWND hwndOwner, const char *pszWhat)
+{
+    char text[128];
+    snprintf(text, sizeof text, "Could not print the %s on the chosen printer!", pszWhat);
+    MessageBoxA(hwndOwner, text, APP_TITLE, MB_OK | MB_ICONWARNING);
+}
+
+int PrintTextFile(HWND hwndOwner, const char *path)
+{
+    HDC hdc;
+    if (!ChoosePrinter(hwndOwner, &hdc))
         return 1;
-    HDC hdc = g_pdPrint.hDC;
     std::vector<std::string> lines;
     bool fRead = ReadFileLines(path, &lines);
     DWORD dwReadError = GetLastError();
     bool fOk = hdc != NULL && fRead;
     if (fOk && !lines.empty())
-        fOk = PrintLines(hdc, lines, g_pdPrint.nCopies, (g_pdPrint.Flags & PD_COLLATE) != 0);
+        fOk = PrintLines(hdc, lines);
     if (hdc)
         DeleteDC(hdc);
     if (!fOk) {
         if (!fRead)
             ShowFileError(hwndOwner, "Could not read file %s!", path, dwReadError);
         else
-            MessageBoxA(hwndOwner, "Could not print the text on the chosen printer!", APP_TITLE, MB_OK | MB_ICONWARNING);
+            TellPrintFailed(hwndOwner, "text");
         return 0;
     }
     return 1;

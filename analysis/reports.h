@@ -16,7 +16,9 @@
  * destination of command idCommand (40068 clipboard, 40099 file, 40100 printer).  While
  * the dialog shows a search (g_fDeckInfoShowsSearch, analysis/findresults.h) the search
  * report, otherwise the report of g_idStatsView.  The report is written to "stats.tmp", copied to "print.out" with every
- * uniqueness mark (0xB7, 0xD7) made a blank, and "stats.tmp" is removed.  Returns 1 when
+ * uniqueness mark (0xB7, 0xD7) made a blank, and "stats.tmp" is removed.  A view that
+ * paints a picture sends it to a file as PNG (SavePictureAs) and to the printer as a
+ * picture (PrintPicture, picture.h); to the clipboard its report.  Returns 1 when
  * the report was sent (or the user cancelled the destination's dialog), 0 when it could
  * not be written or sent; the user has then been told why. */
 int SendStatsReport(HWND hDlg, int idCommand);

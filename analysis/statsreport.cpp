@@ -1,7 +1,7 @@
 /* statsreport.cpp - Send Stats to: the report of what the Deck Information window shows
  * (a statistics view, or the cards a search found), written to "stats.tmp", copied to
  * "print.out" with the uniqueness marks made blanks, and sent to the clipboard, a text file
- * or the printer. */
+ * or the printer; a view's picture to a PNG file or the printer (picture.h). */
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +9,7 @@
 
 #include "analysis/deckstats.h"
 #include "analysis/findresults.h"
+#include "analysis/picture.h"
 #include "analysis/reports.h"
 #include "analysis/textoutput.h"
 #include "filebytes.h"
@@ -85,6 +86,14 @@ static TextDestination ReportDestination(int idCommand)
 
 int SendStatsReport(HWND hDlg, int idCommand)
 {
+    /* a view's picture goes to a file as PNG and to the printer as a picture; its figures
+       go to the clipboard as text */
+    const DeckInfoView *view = FindDeckInfoView(g_idStatsView);
+    TextDestination dest = ReportDestination(idCommand);
+    if (!g_fDeckInfoShowsSearch && view && view->pPicture && dest != DEST_CLIPBOARD) {
+        HWND hwndOwner = GetWindow(hDlg, GW_OWNER) ? GetWindow(hDlg, GW_OWNER) : g_hMainWnd;
+        return dest == DEST_FILE ? SavePictureAs(hwndOwner, g_idStatsView) : PrintPicture(hwndOwner, g_idStatsView);
+    }
     std::string report;
     if (g_fDeckInfoShowsSearch)
         AppendSearchReport(&report, hDlg);
@@ -113,5 +122,5 @@ int SendStatsReport(HWND hDlg, int idCommand)
         ShowFileError(hwndMain, "Could not write file %s!", szOut, GetLastError());
         return 0;
     }
-    return SendTextFile(hwndMain, szOut, ReportDestination(idCommand));
+    return SendTextFile(hwndMain, szOut, dest);
 }

@@ -21,10 +21,6 @@ void ReportDeckDetail(const StatsDeck *deck)
 
 void ReportDeckSummary(const StatsDeck *deck)
 {
-    static const char *const labels[SUMMARY_TYPE_COUNT] = {
-        "location", "character", "creature", "starship", "vehicle", "interrupt",
-        "effect", "weapon", "device", "event", "jedi test",
-    };
     DeckSummary s;
     GetDeckSummary(deck->T, &s);
     AddStatsRowF("%d light side  %d dark side\n", s.nLight, s.nDark);
@@ -32,7 +28,7 @@ void ReportDeckSummary(const StatsDeck *deck)
     AddStatsRowF("%10s %10s %10s %6s %6s\n", "type", "number", "destiny", "draw", "hand");
     for (int k = 0; k < SUMMARY_TYPE_COUNT; k++) {
         const SummaryRow *row = &s.rows[k];
-        AddStatsRowF("%10s %10li %10s %6s %6s\n", labels[k], row->n, row->szRange, row->szDraw, row->szHand);
+        AddStatsRowF("%10s %10li %10s %6s %6s\n", kSummaryTypeNames[k], row->n, row->szRange, row->szDraw, row->szHand);
     }
 }
 

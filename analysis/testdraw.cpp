@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "analysis/deckinfo.h"
 #include "carddb/cardtable.h"
 #include "resource.h"
 
@@ -82,6 +83,7 @@ void TestDraw(HWND hDlg)
         return;
     HWND hList = GetDlgItem(hDlg, IDC_DECKINFO_LIST);
     const int64_t n = CountDeckPositions();
+    ShowListOverPicture(hDlg);
     if (n < TEST_DRAW_CARDS) {
         ListTooFewCards(hList);
         return;

@@ -122,11 +122,15 @@ int SaveTextFileAs(HWND hwndOwner, const char *path)
     szTitle[0] = '\0';
     if (!ChooseTextFile(hwndOwner, szFile, szTitle))
         return 1;
-    int result = CopyTextFile(szFile, path);
+    return TellSaveResult(hwndOwner, szFile, CopyTextFile(szFile, path));
+}
+
+int TellSaveResult(HWND hwndOwner, const char *path, int result)
+{
     if (result == SAFE_SAVE_UNCONFIRMED)
-        ShowSaveUnconfirmed(hwndOwner, szFile, GetLastError());
+        ShowSaveUnconfirmed(hwndOwner, path, GetLastError());
     if (result == SAFE_SAVE_FAILED) {
-        ShowFileError(hwndOwner, "Could not write file %s!", szFile, GetLastError());
+        ShowFileError(hwndOwner, "Could not write file %s!", path, GetLastError());
         return 0;
     }
     return 1;

@@ -32,6 +32,11 @@ int CopyTextToClipboard(const std::string &bytes);
  * when the copy could not be written, after telling the user which file. */
 int SaveTextFileAs(HWND hwndOwner, const char *path);
 
+/* Tells the user about a save of file path (through the safe save) that returned result:
+ * that it failed, or that the disk has not confirmed it yet, with the reason in the last
+ * error.  Returns 0 when it failed, else 1. */
+int TellSaveResult(HWND hwndOwner, const char *path, int result);
+
 /* Copies text file src to dest as a text file (line ends CR LF), dest saved safely.
  * Returns 1, or 0 with the reason in the last error when src cannot be read or dest not
  * written (an old dest is then left whole). */
@@ -44,8 +49,20 @@ int CopyTextFile(const char *dest, const char *src);
  * user. */
 int PrintTextFile(HWND hwndOwner, const char *path);
 
-/* The print dialog's record, filled again by every PrintTextFile. */
+/* The print dialog's record, filled again by every ChoosePrinter. */
 extern PRINTDLGA g_pdPrint;
+
+/* The print path of every printed document (printtext.cpp).  ChoosePrinter shows the print
+ * dialog with g_pdPrint (owner hwndOwner, PD_RETURNDC and PD_COLLATE, one copy); it returns
+ * 0 when the user cancelled, else 1 with the printer's DC in *phdc (NULL when the dialog
+ * gave none), which the caller deletes.  PrintDocumentPages prints nPages pages on printer
+ * DC hdc with the copies and collation the dialog returned, pfnPage drawing page p (from 0)
+ * between StartPage and EndPage (false: the printer failed); it returns false when printing
+ * failed, and the job is then dropped.  TellPrintFailed says to the user that the text or
+ * the picture (pszWhat) could not be printed. */
+int ChoosePrinter(HWND hwndOwner, HDC *phdc);
+bool PrintDocumentPages(HDC hdc, int nPages, bool (*pfnPage)(HDC hdc, int page, void *ctx), void *ctx);
+void TellPrintFailed(HWND hwndOwner, const char *pszWhat);
 
 /* The number of lines the file's text holds as a text-mode reader with a 4095-character
  * buffer reads them: every line end counts, a last line without one does not, a line

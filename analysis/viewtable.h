@@ -25,6 +25,21 @@ enum DeckInfoViewKind {
     VIEW_KIND_SEARCH,   /* the rows the last search wrote into the list (Find Results): a
                            refresh leaves the window as the search left it */
     VIEW_KIND_NOTES,    /* the deck notes in place of the list (Deck Notes) */
+    VIEW_KIND_PICTURE,  /* a picture painted in place of the list, its figures counted anew
+                           at every refresh, titled "Cards: T" (Deck Charts) */
+};
+
+/* A view that paints a picture in place of the list (VIEW_KIND_PICTURE): in the Deck
+ * Information window's picture control, in a PNG file and on a printed page. */
+struct DeckInfoPicture {
+    /* Counts the figures the picture shows, for the deck the refresh counted. */
+    void (*pfnCount)(const StatsDeck *deck);
+    /* Paints the picture of the figures counted last into rc of hdc, in the font selected
+       into hdc; every pixel of rc is painted and nothing outside it. */
+    void (*pfnPaint)(HDC hdc, const RECT *rc);
+    /* The smallest picture it lays out whole, in lines of its font each way: a window
+       smaller than that shows the picture drawn at that size and made smaller. */
+    int nMinLinesWide, nMinLinesHigh;
 };
 
 /* A view that keeps its rows up to date in the list itself instead of building them anew
@@ -54,6 +69,7 @@ struct DeckInfoView {
     int fPassing;              /* 1: shows what this run alone holds (a search, the notes
                                   being typed, a deck chosen to compare with), so the
                                   settings file does not keep it as the view to start with */
+    const DeckInfoPicture *pPicture;   /* VIEW_KIND_PICTURE: its picture; else NULL */
 };
 
 /* The views in the order of the Statistics menu, then Find Results and Deck Notes. */

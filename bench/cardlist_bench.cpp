@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cardcolors.h"
 #include "analysis/deckinfo.h"
 #include "bench_program.h"
 #include "bench_status.h"

@@ -7,7 +7,9 @@
  * as after sorting, so that reading a card's code line costs what it costs in the program.
  * Two decks: a playing deck of 60 cards, and a collection-sized "deck" with a quantity on
  * every tenth card.  BM_BuildView measures the statistics alone (the rows in memory);
- * BM_RefreshDeckInfo the whole refresh of the real dialog, list box included. */
+ * BM_RefreshDeckInfo the whole refresh of the real dialog, list box included;
+ * BM_RedrawCharts the refresh and repaint of the charts (also with every card in the deck),
+ * which must take less than a frame of 16 ms. */
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -83,12 +85,15 @@ void BuildCards(void)
 }
 
 /* Puts quantities on the deck: 60 cards (quantity 1 to 4 on 24 list positions spread over
- * the list), or a quantity of 1 or 2 on every tenth card. */
-void SetDeck(bool fLarge)
+ * the list), a quantity of 1 or 2 on every tenth card (fLarge), or on every card (fAll). */
+void SetDeck(bool fLarge, bool fAll = false)
 {
     for (int i = 0; i < s_nCards; i++)
         g_pSlots[i].nDeckQty = 0;
-    if (fLarge) {
+    if (fAll) {
+        for (int i = 0; i < s_nCards; i++)
+            g_pSlots[i].nDeckQty = 1 + i % 2;
+    } else if (fLarge) {
         for (int i = 0; i < s_nCards; i += 10)
             g_pSlots[i].nDeckQty = 1 + (i / 10) % 2;
     } else {
@@ -201,6 +206,42 @@ void BM_SetStatisticsQuantityStep(benchmark::State &state)
 }
 BENCHMARK(BM_SetStatisticsQuantityStep)->Args({VIEW_SET_STATS, 0})->Args({VIEW_SET_STATS, 1})
     ->Unit(benchmark::kMillisecond);
+
+/* The Deck Charts view redrawn after a quantity change, as the user sees it: the refresh
+ * (the tally and the charts' figures) and the paint of the picture control (the three
+ * charts drawn into a bitmap of the control's size and copied to the window).  Argument:
+ * the deck, 0 of 60 cards, 1 a quantity on every tenth card, 2 on every card. */
+void BM_RedrawCharts(benchmark::State &state)
+{
+    if (!g_hDeckInfo) {
+        state.SkipWithError("the Deck Information dialog could not be created");
+        return;
+    }
+    g_idStatsView = VIEW_CHARTS;
+    LayoutDeckInfo(g_hDeckInfo, 0);
+    SetDeck(state.range(0) == 1, state.range(0) == 2);
+    HWND picture = GetDlgItem(g_hDeckInfo, IDC_DECKINFO_PICTURE);
+    RECT rc;
+    GetClientRect(picture, &rc);
+    if (rc.right < 300 || rc.bottom < 300) {
+        state.SkipWithError("the picture control has no room");
+        return;
+    }
+    int k = s_nCards / 2 + 1;
+    for (auto _ : state) {
+        g_pSlots[k].nDeckQty ^= 1;
+        RefreshDeckInfo(g_hDeckInfo);
+        QvPaintNow(picture, NULL);
+    }
+    char label[96];
+    snprintf(label, sizeof label, "%s deck, picture %ld x %ld",
+             state.range(0) == 0 ? "60-card" : state.range(0) == 1 ? "every 10th card" : "every card",
+             (long)rc.right, (long)rc.bottom);
+    state.SetLabel(label);
+    g_idStatsView = VIEW_DECK_DETAIL;
+    LayoutDeckInfo(g_hDeckInfo, 0);
+}
+BENCHMARK(BM_RedrawCharts)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 /* The count straight over the visible list, as the deck listing's headers take it: one
  * per side, type and rarity heading. */

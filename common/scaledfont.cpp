@@ -1,8 +1,10 @@
 /* scaledfont.cpp - CreateScaledFont, the point-sized font routine shared by the card list,
- * the Card Information window and the Deck Information dialog. */
+ * the Card Information window and the Deck Information dialog, and the list font they (and
+ * the deck charts' picture) make with it. */
 #include <cmath>
 #include <cstring>
 
+#include "common/globals.h"
 #include "common/scaledfont.h"
 
 /* Resolution of the device in dots per inch along x and y: the logical resolution, or the
@@ -92,4 +94,9 @@ void FreeWindowFont(HFONT *pOwn, HFONT *pShared)
         *pShared = NULL;
     DeleteObject(*pOwn);
     *pOwn = NULL;
+}
+
+HFONT CreateListFont(HDC hdc)
+{
+    return CreateScaledFont(hdc, "Arial", 100, g_fCompressed ? 90 : 100, g_fBold ? 1 : 0, TRUE);
 }

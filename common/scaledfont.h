@@ -11,6 +11,11 @@
 HFONT CreateScaledFont(HDC hdc, LPCSTR face, int heightTenths, int widthTenths,
                        int attributes, BOOL useLogicalResolution);
 
+/* The list font of every window by the view options: "Arial" 10 points high, 9 points
+ * wide when Compressed is on (else 10), bold when Bold is on, at the logical resolution of
+ * hdc.  The caller deletes it. */
+HFONT CreateListFont(HDC hdc);
+
 /* The list font of a window that shares it with the others (*pShared, the font the edit
  * boxes take): hfont becomes the window's own font *pOwn and the shared one, apply(hwnd,
  * hfont) gives it to the window's controls, and then the font the window made before is

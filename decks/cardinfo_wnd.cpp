@@ -23,7 +23,7 @@ static HFONT s_hfontCardInfo = nullptr;
  * The caller deletes it. */
 HFONT CreateCardInfoFont(HDC hdc)
 {
-    return CreateScaledFont(hdc, "Arial", 100, g_fCompressed ? 90 : 100, g_fBold ? 1 : 0, TRUE);
+    return CreateListFont(hdc);
 }
 
 /* Gives font hfont to both text boxes. */

@@ -216,6 +216,29 @@ typedef struct tagXFORM {
     FLOAT eM11, eM12, eM21, eM22, eDx, eDy;
 } XFORM, *LPXFORM;
 
+typedef struct tagBITMAPINFOHEADER {
+    DWORD biSize;
+    LONG biWidth;
+    LONG biHeight;
+    WORD biPlanes;
+    WORD biBitCount;
+    DWORD biCompression;
+    DWORD biSizeImage;
+    LONG biXPelsPerMeter;
+    LONG biYPelsPerMeter;
+    DWORD biClrUsed;
+    DWORD biClrImportant;
+} BITMAPINFOHEADER, *LPBITMAPINFOHEADER;
+
+typedef struct tagRGBQUAD {
+    BYTE rgbBlue, rgbGreen, rgbRed, rgbReserved;
+} RGBQUAD;
+
+typedef struct tagBITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[1];
+} BITMAPINFO, *LPBITMAPINFO;
+
 typedef struct _FILETIME {
     DWORD dwLowDateTime;
     DWORD dwHighDateTime;
@@ -884,6 +907,13 @@ typedef struct _DOCINFOA {
 
 #define SRCCOPY 0x00CC0020
 #define PS_SOLID 0
+#define PS_DASH 1
+#define PS_DOT 2
+#define PS_DASHDOT 3
+#define PS_DASHDOTDOT 4
+#define PS_NULL 5
+#define BI_RGB 0L
+#define DIB_RGB_COLORS 0
 
 /* ---- clipboard, memory -------------------------------------------------------------- */
 #define CF_TEXT 1
@@ -1207,6 +1237,16 @@ int SetMapMode(HDC hdc, int iMode);
 int SaveDC(HDC hdc);
 BOOL RestoreDC(HDC hdc, int nSavedDC);
 BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
+BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
+                int wSrc, int hSrc, DWORD rop);
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define HALFTONE 4
+int SetStretchBltMode(HDC hdc, int mode);
+BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
+HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO *pbmi, UINT usage, void **ppvBits, HANDLE hSection, DWORD offset);
+BOOL GdiFlush(void);
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
 
 /* rectangles */

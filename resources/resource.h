@@ -101,6 +101,8 @@
 #define IDM_STATS_TOFILE 40099
 #define IDM_STATS_TOPRINTER 40100
 #define IDM_STATS_COMPARISON 40221
+/* Statistics > Charts: the deck charts view */
+#define IDM_STATS_CHARTS 40240
 
 /* Tools */
 #define IDM_TOOLS_EXCLUDE 40012
@@ -159,6 +161,8 @@
 #define IDC_DECKINFO_LIST 1072
 #define IDC_DECKINFO_CAPTION 1084
 #define IDC_DECKINFO_NOTES 1098
+/* the picture a view of pictures (Deck Charts) paints in place of the list */
+#define IDC_DECKINFO_PICTURE 1260
 /* splash (170) */
 #define IDC_SPLASH_TEXT 1082
 /* Jump to Card Name (348) */

@@ -10,7 +10,7 @@ pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6printsupport6 fonts-li
 # platform, python3 to read the screen)
 if [ "${QV_WITH_DESKTOP:-0}" = 1 ]; then
   pkgs+=(openbox xdotool wmctrl x11-utils x11-xserver-utils xclip
-        imagemagick tesseract-ocr    # the Edit menu's texts read from a screenshot
+        imagemagick tesseract-ocr    # screenshots: the Edit menu's texts read, the charts compared
         weston qt6-wayland python3)  # the Wayland check
   # the screen reader check (scripts/screenreader-check.sh): a session bus of its own, the
   # desktop's accessibility bus and the bindings a screen reader reads it with

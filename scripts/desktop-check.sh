@@ -5,7 +5,8 @@
 # and minimized, a modal dialog closed by a mouse click giving control back at once, a click
 # on the owner of a modal dialog leaving the dialog the keyboard, a menu opened by its access
 # key driven by the arrow keys alone, a report sent to the clipboard that another program
-# reads with its letters right, message boxes owned by their window, the title-bar buttons
+# reads with its letters right, the charts on Shift+F3 painted again by a quantity change,
+# message boxes owned by their window, the title-bar buttons
 # of dialogs and message boxes against plain Qt ones (the reference program qv_refdialogs,
 # built beside the program in tests/), and runs at a scale of 2 and 1.5 that lay the windows
 # out for the scale and keep the saved window rectangles, undo: keys on a card and a Mass
@@ -215,6 +216,54 @@ check_title_bar_buttons() {
   ok "dialogs and message boxes show the title-bar buttons of plain Qt ones ($want_dialog)"
 }
 
+# The pixels of window $1 as the X server holds them (its contents, without the frame)
+window_pixels() { import -window "$1" rgb:- | md5sum; }
+
+# Statistics > Charts by its key, Shift+F3, paints the charts in the Deck Information window
+# in place of the list; a change of quantity in the card list paints them again, and the
+# deck as it was gives the picture it gave; F3 has the list back
+check_charts() {
+  xdotool windowactivate --sync "$deck" >/dev/null 2>&1 || true
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+  local listed; listed="$(window_pixels "$deck")"
+  xdotool key --window "$main" shift+F3
+  wait_window 'Deck Charts' >/dev/null || fail "Shift+F3 did not show the charts"
+  sleep 0.5
+  screenshot charts-empty-deck
+  local empty; empty="$(window_pixels "$deck")"
+  [ "$empty" != "$listed" ] || fail "the charts did not paint over the list"
+  xdotool key --window "$main" Right
+  local changed=""
+  for _ in $(seq 30); do
+    sleep 0.1
+    changed="$(window_pixels "$deck")"
+    [ "$changed" != "$empty" ] && break
+  done
+  [ "$changed" != "$empty" ] || fail "a quantity change did not paint the charts again"
+  screenshot charts-one-card
+  xdotool key --window "$main" Left
+  local again=""
+  for _ in $(seq 30); do
+    sleep 0.1
+    again="$(window_pixels "$deck")"
+    [ "$again" = "$empty" ] && break
+  done
+  [ "$again" = "$empty" ] || fail "the charts of the deck as it was are not the picture they were"
+  xdotool key --window "$main" F3
+  wait_window 'Deck Detail' >/dev/null || fail "F3 did not go back from the charts to Deck Detail"
+  # the two changes made the deck modified: File > New > All, and No to saving them
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+  press_for_menu "$main" alt+f || fail "Alt+F did not open the File menu"
+  press_for_menu "" n || fail "N did not open File > New"
+  xdotool key a
+  local prompt; prompt="$(wait_window 'Quorvalin 3.5')" || fail "File > New did not ask to save the changes"
+  xdotool windowactivate --sync "$prompt" >/dev/null 2>&1 || true
+  xdotool key n
+  wait_gone 'Quorvalin 3.5' || fail "No did not close the save prompt"
+  wait_window 'Quorvalin 3.5 - \(untitled\)' >/dev/null || fail "File > New left the deck modified"
+  ok "Shift+F3 shows the charts, which a quantity change paints again"
+}
+
 # The [WindowPositions] section of settings file $1, one line
 window_positions() { sed -n '/^\[WindowPositions\]/,/^\[/p' "$1" | grep -v '^\[' | tr -d '\r' | tr '\n' ' '; }
 
@@ -237,6 +286,10 @@ check_scaled_run() {
   w="$(wait_window 'Quorvalin 3.5 - \(untitled\)' 600)" || fail "at scale $scale the main window did not appear"
   wait_window 'Card Information' >/dev/null || fail "at scale $scale the Card Information window did not appear"
   screenshot "scale-$scale-$size"
+  xdotool key --window "$w" shift+F3
+  wait_window 'Deck Charts' >/dev/null || fail "at scale $scale Shift+F3 did not show the charts"
+  sleep 0.5
+  screenshot "charts-scale-$scale-$size"
   if [ -n "${3:-}" ]; then
     local width; width="$(xwininfo -id "$w" | sed -n 's/.*Width: //p')"
     local want; want="$(awk -v s="$scale" -v u="$3" 'BEGIN { printf "%d", s * u + 0.5 }')"
@@ -357,6 +410,7 @@ ok "Send Stats to Clipboard: another program reads the report, letters beyond AS
 check_menu_keys_left_the_deck
 check_modal_keeps_the_keyboard
 check_title_bar_buttons
+check_charts
 
 # 7. a message box is owned by the main window
 press_for_menu "$main" alt+t || fail "Alt+T did not open the Tools menu"

@@ -3,7 +3,8 @@
 # bus as a screen reader does (AT-SPI, pyatspi) and fails when what a blind user needs is
 # not there: the roles of the three windows, the card list's rows, the selected card's name
 # and quantities after Down and Right with the focus and name-change events, the Card
-# Information window's name and type, the Deck Information rows, the Find dialog modal with
+# Information window's name and type, the Deck Information rows, the charts' figures as
+# text, the Find dialog modal with
 # its edit box named by its label, the save question as an alert, menu items without their
 # shortcut in the name, and memory that stays put while every row is read twice.
 #   screenreader_check.py <program pid> <main window's X id>
@@ -186,6 +187,24 @@ check(any(title in r for r in names), f"the Deck Information rows name the card:
 card_rows = [r for r in names if title in r]
 check(bool(card_rows) and not any(re.search(r", \d+$", r) for r in card_rows),
       f"a row's hidden card number is not read ({card_rows[:1]})")
+
+# the charts (Shift+F3): a pane in place of the list, read as the lines of their figures;
+# F3 has the list back
+keys("shift+F3")
+
+
+def chart_pane():
+    return find(deck, lambda o: o.getRoleName() == "panel" and o.childCount > 2
+                and o.getChildAtIndex(1).name == "destiny light dark")
+
+
+pane = wait_for(chart_pane)
+chart_lines = [pane.getChildAtIndex(i).name for i in range(pane.childCount)] if pane else []
+check(pane is not None, f"Shift+F3: the charts read as their figures ({chart_lines[:3]})")
+check("Cards: 1" in chart_lines and any(re.fullmatch(r"\d 1 0|\d 0 1|other 1 0|other 0 1", l) for l in chart_lines),
+      "the figures hold the one card's destiny on its side")
+keys("F3")
+wait_for(lambda: deck.name == "Deck Detail", 5)
 
 # menu items: the name without the shortcut, the shortcut as the key binding
 bar = None

@@ -8,7 +8,9 @@
 #   - the same deck made with the same keys is saved by both programs, byte-identical; the
 #     Windows program's deck opens in the Linux program, and the Linux program's deck opens
 #     in the Windows program and is saved again under a Windows-1252 name, unchanged;
-#   - each run ends through File > Exit, which writes the settings file.
+#   - each run ends through File > Exit, which writes the settings file;
+#   - the charts of that deck: the same report from both programs, and a PNG picture of the
+#     same size from each.
 #   scripts/windows-check.sh          (QV_DISPLAY=:N to use that X display number)
 # Installs what is missing (scripts/deps.sh with QV_WITH_WINDOWS=1).  The 32-bit program is
 # always built (build-win32/quorvalin.exe); it runs under Wine where this machine runs
@@ -129,4 +131,28 @@ show "$work/run2.log"
 grep -q "^wincheck passed" "$work/run2.log" || fail "the second Windows run"
 cmp "$work/exchange/linux.deck" "$work/win/$again" || fail "the deck saved again differs from the Linux program's"
 ok "saved again under a Windows-1252 name, unchanged"
+
+echo "== the charts of that deck from both programs"
+# --report charts gives the same figures byte for byte; --png a picture of the same size,
+# drawn with the same GDI calls (the letters are each system's own)
+timeout 300 "${runwine[@]}" "$win/quorvalin.exe" --data "$(winpath "$work/win")" --report charts \
+  "$(winpath "$work/win/linux.deck")" >"$work/charts-windows.txt" 2>>"$work/wine.log" || fail "the Windows --report charts"
+"$root/build-test/quorvalin" --data "$work/win" --report charts "$work/win/linux.deck" >"$work/charts-linux.txt" ||
+  fail "the Linux --report charts"
+# (compared without CRs: the Windows program's standard output is in text mode, which puts
+# a CR of its own before the CR LF of every line)
+cmp <(tr -d '\r' <"$work/charts-windows.txt") <(tr -d '\r' <"$work/charts-linux.txt") ||
+  fail "the two programs' charts reports differ"
+timeout 300 "${runwine[@]}" "$win/quorvalin.exe" --data "$(winpath "$work/win")" --report charts \
+  --png "$(winpath "$work/charts-windows.png")" "$(winpath "$work/win/linux.deck")" 2>>"$work/wine.log" ||
+  fail "the Windows --report charts --png"
+"$root/build-test/quorvalin" --data "$work/win" --report charts --png "$work/charts-linux.png" "$work/win/linux.deck" ||
+  fail "the Linux --report charts --png"
+# the signature, then IHDR's width and height
+pngsize() { od -An -tx1 -j 16 -N 8 "$1" | tr -d ' \n'; }
+for f in "$work/charts-windows.png" "$work/charts-linux.png"; do
+  [ "$(od -An -tx1 -N 8 "$f" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$f is not a PNG file"
+  [ "$(pngsize "$f")" = 0000032000000258 ] || fail "$f is not 800 x 600 pixels"
+done
+ok "both programs report the charts alike and save them as PNG pictures of 800 x 600"
 echo "Windows check passed."

@@ -69,10 +69,5 @@ int ListRowHeight(void);
 int ListPageSize(void);
 /* List index of the entry under client y: g_iTop + y / row height - 1 (not clamped). */
 int ListEntryAt(int y);
-/* Index into g_hbrType of the colour of a card type letter (6, grey, for unknown ones). */
-int TypeBrushIndex(char type);
-/* The colour of type brush index (0 ... NUM_TYPE_BRUSHES - 1): the selected-row band and
- * the unselected name colour of that type; black for an index outside the table. */
-COLORREF TypeColor(int index);
 
 #endif /* QV_SHELL_CARDLIST_H */

@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "carddb/cardtable.h"
+#include "common/cardcolors.h"
 #include "shell/cardlist.h"
 #include "common/globals.h"
+#include "common/scaledfont.h"
 
 #define ICON_STEP 17            /* icons are 16 pixels wide, placed 17 apart */
 #define NAME_INDENT 4           /* the name starts this far right of g_xName */
@@ -25,33 +27,6 @@ int ListPageSize(void)
 int ListEntryAt(int y)
 {
     return g_iTop + y / ListRowHeight() - 1;
-}
-
-/* Index into g_hbrType of the type colour for a card type letter; entry 6 (grey) for "R"
- * and every letter without a colour of its own. */
-int TypeBrushIndex(char type)
-{
-    switch (type) {
-    case 'C': return 1;
-    case 'D': case 'W': return 4;
-    case 'E': case 'I': return 0;
-    case 'J': return 7;
-    case 'L': return 2;
-    case 'N': case 'O': return 5;
-    case 'S': case 'V': return 3;
-    default: return 6;
-    }
-}
-
-/* The colours of the eight type brushes, in g_hbrType order. */
-static const COLORREF s_aTypeColor[NUM_TYPE_BRUSHES] = {
-    RGB(175, 0, 0), RGB(0, 0, 0), RGB(120, 64, 64), RGB(0, 0, 175),
-    RGB(0, 120, 0), RGB(128, 0, 128), RGB(96, 96, 96), RGB(16, 80, 16),
-};
-
-COLORREF TypeColor(int index)
-{
-    return (index >= 0 && index < NUM_TYPE_BRUSHES) ? s_aTypeColor[index] : RGB(0, 0, 0);
 }
 
 /* Draws one icon unless the reference is 0; a list that failed to load draws nothing. */
@@ -149,8 +124,7 @@ void OnListPaint(HWND hwnd)
     HDC hdc = BeginPaint(hwnd, &ps);
     if (!hdc)
         return;
-    HFONT hfont = CreateScaledFont(hdc, "Arial", 100, g_fCompressed ? 90 : 100,
-                                   g_fBold ? 1 : 0, TRUE);
+    HFONT hfont = CreateListFont(hdc);
     SelectObject(hdc, hfont);
     SetBkMode(hdc, TRANSPARENT);
 

@@ -63,7 +63,7 @@ std::vector<std::string> SplitCommandLine(const char *pszCmdLine)
 
 /* ---- the options ------------------------------------------------------------------- */
 
-enum CmdOptionId { OPT_BINDER, OPT_DATA, OPT_REPORT, OPT_COMPARE, OPT_RANGE, OPT_LISTING, OPT_HELP, OPT_VERSION };
+enum CmdOptionId { OPT_BINDER, OPT_DATA, OPT_REPORT, OPT_COMPARE, OPT_RANGE, OPT_LISTING, OPT_PNG, OPT_HELP, OPT_VERSION };
 
 struct CmdOptionDef {
     const char *pszLong;    /* "--name" */
@@ -93,6 +93,9 @@ static const CmdOptionDef g_aOptions[] = {
     { "--listing", NULL, "OPTIONS", OPT_LISTING,
       "with --report listing: the print options instead of the saved ones, a list "
       "joined by commas of those that are on (all others are off): %s" },
+    { "--png", NULL, "FILE", OPT_PNG,
+      "with --report and a view that paints a picture (%s): save the picture as a PNG "
+      "file FILE instead of writing the report" },
     { "--help", "-h", NULL, OPT_HELP, "print this help and end" },
     { "--version", NULL, NULL, OPT_VERSION, "print the version and end" },
 };
@@ -165,6 +168,10 @@ static int ApplyOption(CommandLine *pcl, const CmdOptionDef *o, const char *valu
         pcl->fListingGiven = 1;
         break;
     }
+    case OPT_PNG:
+        if (!TakePath(pcl->szPngFile, sizeof pcl->szPngFile, value))
+            return CommandLineError(pcl, "the PNG file's name is too long: %s", value);
+        break;
     case OPT_HELP:
         pcl->action = CMD_HELP;
         break;
@@ -177,8 +184,8 @@ static int ApplyOption(CommandLine *pcl, const CmdOptionDef *o, const char *valu
 }
 
 /* The report options together: --report and --compare need a deck file and take no
- * binder, --range goes with a statistics view of --report and --listing with the listing.
- * Help and version win over a report. */
+ * binder, --range goes with a statistics view of --report, --listing with the listing and
+ * --png with a view that paints a picture.  Help and version win over a report. */
 static int CheckReportOptions(CommandLine *pcl)
 {
     bool fListing = pcl->idReportView == REPORT_LISTING;
@@ -191,6 +198,8 @@ static int CheckReportOptions(CommandLine *pcl)
         return CommandLineError(pcl, "%s goes with --report and a statistics view", "--range");
     if (pcl->fListingGiven && !fListing)
         return CommandLineError(pcl, "%s goes with --report listing", "--listing");
+    if (pcl->szPngFile[0] && !ReportViewHasPicture(pcl->idReportView))
+        return CommandLineError(pcl, "%s goes with --report and a view that paints a picture", "--png");
     if (!pcl->idReportView)
         return pcl->action;
     if (!pcl->szDeckFile[0])
@@ -287,6 +296,7 @@ std::string CommandLineHelpText(const char *pszDefaultDataDir)
         case OPT_REPORT: arg = ReportOptionNames(OPT_NAMES_VIEWS); break;
         case OPT_RANGE: arg = ReportOptionNames(OPT_NAMES_RANGES); break;
         case OPT_LISTING: arg = ReportOptionNames(OPT_NAMES_LISTING); break;
+        case OPT_PNG: arg = ReportOptionNames(OPT_NAMES_PICTURES); break;
         }
         char text[1024];
         snprintf(text, sizeof text, o.pszHelp, arg.c_str());

@@ -50,6 +50,7 @@ struct CommandLine {
     int idReportView;                  /* --report: a view's command or REPORT_LISTING; 0 = none */
     int idReportRange;                 /* --range: a Ranges command; 0 = the saved style */
     int fListingGiven;                 /* --listing was given: listing holds its options */
+    char szPngFile[MAX_PATH + 1];      /* --png FILE as given; "" = none */
     ListingOptions listing;
 };
 
@@ -64,8 +65,8 @@ std::vector<std::string> SplitCommandLine(const char *pszCmdLine);
  * "--name=value" is the same as "--name value".  An unknown option, a missing or empty
  * value, or a second deck file give CMD_ERROR with the reason in szError; so do an unknown
  * report view, range style or listing option, --report or --compare without a deck file,
- * with --binder or with each other, --range without a statistics view that has ranges and
- * --listing without the listing. */
+ * with --binder or with each other, --range without a statistics view that has ranges,
+ * --listing without the listing and --png without a view that paints a picture. */
 int ParseCommandLine(const char *pszCmdLine, CommandLine *pcl);
 
 /* The text --help prints: usage, every option with its meaning, the default data folder

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "paths.h"
+#include "common/cardcolors.h"
 #include "common/globals.h"
 #include "shell/startup.h"
 
@@ -10,12 +11,6 @@
 static const char *const kIconFiles[NUM_IMAGE_LISTS] = {
     "generic.bmp", "destiny.bmp", "types.bmp", "icons.bmp", "rarity.bmp",
     "sets.bmp", "force.bmp", "deploy.bmp", "forfeit.bmp", "backs.bmp",
-};
-
-/* Type colours, in brush order. */
-static const COLORREF kTypeColors[NUM_TYPE_BRUSHES] = {
-    RGB(175, 0, 0), RGB(0, 0, 0), RGB(120, 64, 64), RGB(0, 0, 175),
-    RGB(0, 120, 0), RGB(128, 0, 128), RGB(96, 96, 96), RGB(16, 80, 16),
 };
 
 /* Loads the ten image lists from the bitmap strips of the data folder (16-pixel images,
@@ -31,7 +26,7 @@ void LoadIconBitmaps(HINSTANCE hInstance)
                                              LR_LOADFROMFILE | LR_LOADTRANSPARENT);
     }
     for (int i = 0; i < NUM_TYPE_BRUSHES; i++)
-        g_hbrType[i] = CreateSolidBrush(kTypeColors[i]);
+        g_hbrType[i] = CreateSolidBrush(TypeColor(i));
 }
 
 /* Deletes the shade brush and the type brushes and destroys the image lists; every

@@ -18,6 +18,7 @@
 #include "accessible.h"
 #include "shell/cardlist.h"
 #include "shell/commands.h"
+#include "common/cardcolors.h"
 #include "common/globals.h"
 #include "common/savefailure.h"
 #include "shell/settings.h"
@@ -62,8 +63,7 @@ static LRESULT OnMainCreate(HWND hwnd)
     g_nRowHeight = tm.tmHeight + tm.tmExternalLeading;
     if (g_nRowHeight < 17)
         g_nRowHeight = 17;
-    g_hbrShade = CreateSolidBrush(GetDeviceCaps(hdc, NUMCOLORS) == -1 ? RGB(232, 232, 232)
-                                                                      : RGB(192, 192, 192));
+    g_hbrShade = CreateSolidBrush(DarkSideShade(hdc));
     ReleaseDC(hwnd, hdc);
 
     g_hMenu = GetMenu(hwnd);

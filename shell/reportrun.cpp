@@ -1,7 +1,7 @@
 /* reportrun.cpp - the report option: the names of views (from the table of views), range
  * styles and listing options the command line takes, and the windowless run that opens a
  * deck file and writes what Send Stats to (or Print Deck to) would send to the standard
- * output. */
+ * output, or a view's picture to a PNG file. */
 #include "shell/reportrun.h"
 
 #include <cerrno>
@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "analysis/picture.h"
 #include "analysis/reports.h"
+#include "analysis/textoutput.h"
 #include "analysis/viewtable.h"
 #include "resource.h"
 #include "common/globals.h"
@@ -81,6 +83,12 @@ int FindReportView(const char *name)
 }
 int FindRangeStyle(const char *name) { return FindNamed(kRanges, name); }
 
+int ReportViewHasPicture(int idView)
+{
+    const DeckInfoView *view = FindDeckInfoView(idView);
+    return view && view->pPicture ? 1 : 0;
+}
+
 int ParseListingOptions(const char *text, ListingOptions *p, std::string *pBad)
 {
     memset(p, 0, sizeof *p);
@@ -122,6 +130,10 @@ std::string ReportOptionNames(int list)
                 add(g_aDeckInfoViews[i].pszReportName);
         add(LISTING_NAME);
         add(DECKLIST_NAME);
+    } else if (list == OPT_NAMES_PICTURES) {
+        for (int i = 0; i < g_nDeckInfoViews; i++)
+            if (g_aDeckInfoViews[i].pszReportName && g_aDeckInfoViews[i].pPicture)
+                add(g_aDeckInfoViews[i].pszReportName);
     } else if (list == OPT_NAMES_RANGES)
         for (const NamedId &n : kRanges)
             add(n.pszName);
@@ -142,12 +154,28 @@ static void UseListingOptions(const ListingOptions *p)
             *n.pOption = p->*(n.pField);
 }
 
+/* --png: the picture of the view saved as a PNG file.  Returns the exit status; a failure
+ * is told on the standard error, as a message box is without a display. */
+static int WritePicture(HWND hwndMain, const CommandLine *pcl)
+{
+    std::string png;
+    if (!PicturePng(pcl->idReportView, &png)) {
+        fprintf(stderr, "quorvalin: there is not enough memory to draw the picture for %s\n", pcl->szPngFile);
+        return CMDLINE_EXIT_OUTPUT;
+    }
+    return TellSaveResult(hwndMain, pcl->szPngFile, WriteFileBytes(pcl->szPngFile, png)) ? 0 : CMDLINE_EXIT_OUTPUT;
+}
+
 /* The started program's part of the run: the deck, the options, the report.  Returns the
  * exit status. */
 static int WriteReport(HWND hwndMain, const CommandLine *pcl)
 {
     if (!OpenCommandLineDeck(hwndMain, pcl->szDeckFile))
         return CMDLINE_EXIT_BAD_DECK;   /* the message box said why, on the standard error */
+    if (pcl->idReportRange)
+        g_idRange = pcl->idReportRange;
+    if (pcl->szPngFile[0])
+        return WritePicture(hwndMain, pcl);
     std::string bytes;
     if (pcl->szCompareFile[0] && !OpenCommandLineComparedDeck(hwndMain, pcl->szCompareFile))
         return CMDLINE_EXIT_BAD_DECK;
@@ -158,8 +186,6 @@ static int WriteReport(HWND hwndMain, const CommandLine *pcl)
     } else if (pcl->idReportView == REPORT_DECKLIST) {
         bytes = DeckListBytes();
     } else {
-        if (pcl->idReportRange)
-            g_idRange = pcl->idReportRange;
         bytes = ViewReportBytes(pcl->idReportView);
     }
     /* the report is Windows-1252 text, as the clipboard and a saved file get it; a terminal

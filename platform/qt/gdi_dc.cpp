@@ -112,6 +112,8 @@ void QvFreeDC(HDC h)
     QvDC *d = QvD(h);
     if (!d)
         return;
+    if (d->kind == QVDC_MEMORY)
+        QvReleaseBitmap(d);
     if (d->painter && d->wnd && d->wnd->painter == d->painter) {
         if (--d->wnd->painterUsers <= 0) {
             d->wnd->painter->end();
@@ -179,12 +181,16 @@ HDC CreateICA(LPCSTR driver, LPCSTR, LPCSTR, const void *)
 
 HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR port, const void *pdm) { return CreateICA(driver, device, port, pdm); }
 
-/* CreateCompatibleDC: a memory DC with a 1x1 bitmap until one is selected. */
+/* CreateCompatibleDC: a memory DC with a 1x1 bitmap until one is selected; it draws into
+ * the bitmap selected into it (gdi_bitmaps.cpp). */
 HDC CreateCompatibleDC(HDC)
 {
     QvDC *d = NewDC(QVDC_MEMORY);
     d->scratch = QImage(1, 1, QImage::Format_RGB32);
     d->scratch.fill(Qt::white);
+    d->scratch.setDotsPerMeterX(3780);
+    d->scratch.setDotsPerMeterY(3780);
+    d->st.bitmap = QvDefaultBitmap();
     return (HDC)d;
 }
 
@@ -248,7 +254,8 @@ int GetDeviceCaps(HDC h, int idx)
     return 0;
 }
 
-/* SelectObject: returns the previous object of the same kind; bitmaps go into memory DCs. */
+/* SelectObject: returns the previous object of the same kind.  Bitmaps go into memory DCs
+ * only, each into one DC at a time (NULL otherwise), and the DC draws into the bitmap. */
 HGDIOBJ SelectObject(HDC h, HGDIOBJ obj)
 {
     QvDC *d = QvD(h);
@@ -261,10 +268,11 @@ HGDIOBJ SelectObject(HDC h, HGDIOBJ obj)
     case QVG_BRUSH: old = d->st.brush; d->st.brush = obj; break;
     case QVG_PEN: old = d->st.pen; d->st.pen = obj; break;
     case QVG_BITMAP:
-        if (d->kind != QVDC_MEMORY)
+        if (d->kind != QVDC_MEMORY || (o->selectedIn && o->selectedIn != d))
             return nullptr;
         old = d->st.bitmap;
         d->st.bitmap = obj;
+        QvSyncMemoryBitmap(d);
         break;
     default: return nullptr;
     }
@@ -458,16 +466,19 @@ BOOL RestoreDC(HDC h, int n)
         return FALSE;
     d->st = d->saved[target - 1];
     d->saved.resize(target - 1);
+    QvSyncMemoryBitmap(d);   /* the bitmap saved with the state is the selected one again */
     return TRUE;
 }
 
-/* IntersectClipRect: narrows the clip region (logical = device coordinates here). */
+/* IntersectClipRect: narrows the clip region to a rectangle in logical units (through the
+ * world transform in GM_ADVANCED mode: the device rectangle that holds it). */
 int IntersectClipRect(HDC h, int l, int t, int r, int b)
 {
     QvDC *d = QvD(h);
     if (!d)
         return 0;
-    QRegion nr(QRect(l, t, r - l, b - t));
+    QRect logical(l, t, r - l, b - t);
+    QRegion nr(d->st.gm == GM_ADVANCED ? d->st.world.mapRect(logical) : logical);
     d->st.clip = d->st.hasClip ? (d->st.clip & nr) : nr;
     d->st.hasClip = true;
     return d->st.clip.isEmpty() ? 1 /* NULLREGION */ : 3 /* COMPLEXREGION */;

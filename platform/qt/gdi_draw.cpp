@@ -1,7 +1,7 @@
 /* gdi_draw.cpp - drawing on device contexts: text output (TextOutA, ExtTextOutA, DrawTextA,
  * TabbedTextOutA) with text colour, background mode and alignment, text extents, filled and
- * framed rectangles, lines, BitBlt and DrawIcon.  Every call is added to the drawing record
- * when a test has started one. */
+ * framed rectangles, lines, BitBlt, StretchBlt and DrawIcon.  Every call is added to the
+ * drawing record when a test has started one. */
 #include <QFontMetricsF>
 #include <QTextOption>
 #include <cmath>
@@ -328,6 +328,8 @@ int FrameRect(HDC h, const RECT *rc, HBRUSH hbr)
     return 1;
 }
 
+/* The selected pen as Qt draws it.  A broken style takes the lengths of dashes, dots and
+ * gaps Windows draws a one-unit pen with (in units); a wider pen is solid. */
 static QPen DcPen(QvDC *d)
 {
     QvGdiObj *p = QvG(d->st.pen);
@@ -335,6 +337,14 @@ static QPen DcPen(QvDC *d)
         return QPen(Qt::NoPen);
     QPen pen(QvColor(p->color));
     pen.setWidth(std::max(1, p->penWidth));
+    if (p->penWidth <= 1) {
+        switch (p->penStyle) {
+        case PS_DASH: pen.setDashPattern({18, 6}); break;
+        case PS_DOT: pen.setDashPattern({3, 3}); break;
+        case PS_DASHDOT: pen.setDashPattern({9, 6, 3, 6}); break;
+        case PS_DASHDOTDOT: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+        }
+    }
     return pen;
 }
 
@@ -401,6 +411,53 @@ BOOL BitBlt(HDC h, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWORD)
         QvApplyState(d);
         d->painter->drawImage(QPoint(x, y), bmp->image, QRect(x1, y1, cx, cy));
     }
+    return TRUE;
+}
+
+/* StretchBlt (SRCCOPY): copies a rectangle of a memory DC's selected bitmap into a
+ * rectangle of another size, stretched or compressed; in HALFTONE mode the pixels that make
+ * one are averaged (smooth), in the other modes the nearest is taken.  Differences: no
+ * mirroring (negative sizes fail) and only SRCCOPY. */
+BOOL StretchBlt(HDC h, int x, int y, int cx, int cy, HDC src, int x1, int y1, int cx1, int cy1, DWORD)
+{
+    QvDC *d = QvD(h), *s = QvD(src);
+    if (!d || !s || cx < 0 || cy < 0 || cx1 < 0 || cy1 < 0)
+        return FALSE;
+    QvGdiObj *bmp = QvG(s->st.bitmap);
+    if (!bmp)
+        return FALSE;
+    if (d->painter && d->painter->isActive()) {
+        QvApplyState(d);
+        d->painter->save();
+        d->painter->setRenderHint(QPainter::SmoothPixmapTransform, d->st.stretchMode == HALFTONE);
+        d->painter->drawImage(QRect(x, y, cx, cy), bmp->image, QRect(x1, y1, cx1, cy1));
+        d->painter->restore();
+    }
+    return TRUE;
+}
+
+/* SetStretchBltMode: BLACKONWHITE, WHITEONBLACK, COLORONCOLOR or HALFTONE; returns the
+ * previous mode, 0 on error. */
+int SetStretchBltMode(HDC h, int mode)
+{
+    QvDC *d = QvD(h);
+    if (!d || mode < BLACKONWHITE || mode > HALFTONE)
+        return 0;
+    int old = d->st.stretchMode;
+    d->st.stretchMode = mode;
+    return old;
+}
+
+/* SetBrushOrgEx: the brush origin, kept and returned (solid brushes, the only ones here,
+ * look the same from any origin). */
+BOOL SetBrushOrgEx(HDC h, int x, int y, LPPOINT old)
+{
+    QvDC *d = QvD(h);
+    if (!d)
+        return FALSE;
+    if (old)
+        old->x = d->st.brushOrg.x(), old->y = d->st.brushOrg.y();
+    d->st.brushOrg = QPoint(x, y);
     return TRUE;
 }
 

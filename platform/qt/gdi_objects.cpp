@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <cmath>
+#include <cstdlib>
 #include <strings.h>
 #include <unordered_set>
 #include "layer_p.h"
@@ -139,14 +140,16 @@ HBRUSH CreateSolidBrush(COLORREF c)
     return (HBRUSH)o;
 }
 
-/* CreatePen: a pen of the style, width and colour; PS_NULL draws nothing. */
+/* CreatePen: a pen of the style, width and colour; PS_NULL draws nothing, PS_DASH, PS_DOT,
+ * PS_DASHDOT and PS_DASHDOTDOT draw broken lines when the pen is one unit wide (wider ones
+ * draw solid, as on Windows). */
 HPEN CreatePen(int style, int width, COLORREF c)
 {
     QvGdiObj *o = NewObj(QVG_PEN);
     o->color = c & 0xFFFFFF;
     o->penStyle = style;
     o->penWidth = width;
-    o->null = style == 5; /* PS_NULL */
+    o->null = style == PS_NULL;
     return (HPEN)o;
 }
 
@@ -224,8 +227,23 @@ HBRUSH GetSysColorBrush(int i)
     return (HBRUSH)b[i];
 }
 
-/* DeleteObject: frees a font, brush, pen or bitmap; stock objects are left alone.  (An
- * object still selected into a DC is freed anyway; the DC then falls back to defaults.) */
+/* Frees object o (not a stock one); a bitmap selected into a DC is taken out of it first. */
+static void FreeObject(QvGdiObj *o)
+{
+    if (o->selectedIn) {
+        o->selectedIn->st.bitmap = QvDefaultBitmap();
+        QvReleaseBitmap(o->selectedIn);
+    }
+    o->alive = false;
+    o->image = QImage();
+    free(o->dibBits);
+    g_objs.erase(o);
+    delete o;
+}
+
+/* DeleteObject: frees a font, brush, pen or bitmap; stock objects are left alone.  A bitmap
+ * still selected into a DC is not freed (FALSE), as Windows documents.  (A font, brush or
+ * pen still selected is freed anyway; the DC then falls back to defaults.) */
 BOOL DeleteObject(HGDIOBJ h)
 {
     QvGdiObj *o = QvG(h);
@@ -233,10 +251,9 @@ BOOL DeleteObject(HGDIOBJ h)
         return FALSE;
     if (o->stock)
         return TRUE;
-    o->alive = false;
-    o->image = QImage();
-    g_objs.erase(o);
-    delete o;
+    if (o->selectedIn)
+        return FALSE;
+    FreeObject(o);
     return TRUE;
 }
 
@@ -278,5 +295,5 @@ void QvResetGdi(void)
     std::vector<QvGdiObj *> all(g_objs.begin(), g_objs.end());
     for (QvGdiObj *o : all)
         if (!o->stock && o->kind != QVG_ICON && o->cursorShape < 0)
-            DeleteObject(o);
+            FreeObject(o);
 }

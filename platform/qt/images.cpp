@@ -19,7 +19,6 @@ static const size_t kBitmapFileMax = (size_t)8 << 20;
  * recolouring a strip of millions of pixels holds the program for seconds. */
 static const int kImageAllocationLimitMb = 1;
 
-QvGdiObj *QvNewImageObject(int kind, const QImage &img);
 
 struct QvImageList {
     bool alive = true;

@@ -247,9 +247,12 @@ struct QvGdiObj {
     bool null = false;
     int penStyle = 0, penWidth = 1;
     QImage image;                    /* bitmap / icon */
+    unsigned char *dibBits = nullptr; /* DIB section: the pixels image is over (ours) */
+    struct QvDC *selectedIn = nullptr; /* bitmap: the memory DC it is selected into */
     int cursorShape = -1;            /* cursors: Qt::CursorShape */
 };
 QvGdiObj *QvG(HGDIOBJ h);
+QvGdiObj *QvNewImageObject(int kind, const QImage &img);   /* a bitmap or icon holding img */
 QFont QvFontOf(HFONT h);
 HFONT QvSystemFont(void);
 QColor QvColor(COLORREF c);
@@ -266,6 +269,8 @@ struct QvDcState {
     QPoint cur;
     QRegion clip;
     bool hasClip = false;
+    int stretchMode = BLACKONWHITE;
+    QPoint brushOrg;
 };
 struct QvDC {
     bool alive = true;
@@ -282,6 +287,7 @@ struct QvDC {
     QvDcState st;
     std::vector<QvDcState> saved;
     QRegion baseClip;                /* paint DC: the update region */
+    HGDIOBJ painted = nullptr;       /* memory DC: the bitmap painter draws into */
 };
 QvDC *QvD(HDC h);
 HDC QvNewWindowDC(QvWnd *w, int kind);
@@ -289,6 +295,12 @@ HDC QvNewPainterDC(QPainter *p, QvWnd *w);   /* DC drawing through an existing p
 void QvFreeDC(HDC h);
 QPaintDevice *QvMeasureDevice(QvDC *dc);
 void QvApplyState(QvDC *dc);
+/* Memory DCs (gdi_bitmaps.cpp): the DC's painter follows the bitmap selected into it
+ * (st.bitmap, after SelectObject or RestoreDC); QvReleaseBitmap ends the painting and
+ * gives the bitmap free, as the DC goes away. */
+void QvSyncMemoryBitmap(QvDC *dc);
+void QvReleaseBitmap(QvDC *dc);
+HGDIOBJ QvDefaultBitmap(void);
 void QvScreenSize(int *w, int *h);
 void QvDesktopSize(int *w, int *h);   /* all screens together, at least a test's screen */
 RECT QvVirtualScreen(void);           /* all screens together (a test's screen when set) */

@@ -4,8 +4,11 @@
 #include "deck_fixture.h"
 #include "support/program/list_rows.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "accessible.h"
+#include "analysis/testdraw.h"
 #include "carddb/cardtable.h"
 #include "resource.h"
 #include "common/globals.h"
@@ -283,6 +286,101 @@ TEST_F(DeckInfoDlgTest, LayoutPutsListOrNotesUnderTheCaption)
     EXPECT_TRUE(EqualRect(&rcWin, &g_rcStats));
 }
 
+/* The charts: the picture fills the window below the caption strip in place of the list,
+ * follows the window's size, and is painted again from the figures of every refresh; a
+ * search or the test draw shows its rows in the list until the next refresh. */
+TEST_F(DeckInfoDlgTest, ChartsPaintInPlaceOfTheListAndFollowEveryRefresh)
+{
+    LoadDeck();
+    g_idStatsView = VIEW_CHARTS;
+    Create();
+    EXPECT_EQ("Deck Charts", Title());
+    EXPECT_EQ("Cards: 6", Caption());
+    EXPECT_EQ(6, ShownDeckCharts()->T);
+    HWND picture = GetDlgItem(hDlg, IDC_DECKINFO_PICTURE);
+    ASSERT_NE(nullptr, picture);
+    RECT rcClient;
+    GetClientRect(hDlg, &rcClient);
+    RECT shown = ControlRect(IDC_DECKINFO_PICTURE), list = ControlRect(IDC_DECKINFO_LIST);
+    EXPECT_EQ(g_nRowHeight, shown.top);
+    EXPECT_EQ(rcClient.right, shown.right);
+    EXPECT_EQ(rcClient.bottom, shown.bottom);
+    EXPECT_EQ(0, list.right - list.left);
+
+    /* what the picture shows: the counts on the bars; a quantity changes them */
+    auto paintedTexts = [&] {
+        QvStartDrawRecord();
+        QvPaintNow(picture, NULL);
+        QvStopDrawRecord();
+        std::vector<std::string> texts;
+        for (const QvDrawOp &op : QvDrawRecord())
+            if (op.kind == QV_DRAW_TEXT)
+                texts.push_back(op.text);
+        return texts;
+    };
+    auto has = [](const std::vector<std::string> &texts, const char *t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    std::vector<std::string> before = paintedTexts();
+    EXPECT_TRUE(has(before, "destiny"));
+    EXPECT_FALSE(has(before, "37"));
+    g_pSlots[4].nDeckQty = 37;   /* Dark Lancer, destiny 3: 3 -> 37 */
+    QvPumpMessages();
+    ValidateRect(picture, NULL);
+    EXPECT_EQ(1, RefreshDeckInfo(hDlg));
+    EXPECT_EQ("Cards: 40", Caption());
+    RECT update;
+    EXPECT_TRUE(GetUpdateRect(picture, &update, FALSE)) << "the refresh has the picture painted again";
+    EXPECT_TRUE(has(paintedTexts(), "37"));
+
+    /* a screen reader reads the figures: the lines of the report */
+    std::vector<std::string> read;
+    int n = (int)SendMessageA(picture, WM_QV_ACCQUERY, QVACC_COUNT, 0);
+    EXPECT_EQ(ROLE_SYSTEM_PANE, SendMessageA(picture, WM_QV_ACCQUERY, QVACC_ROLE, 0));
+    for (int i = 0; i < n; i++) {
+        char name[256] = "";
+        QVACCITEM it = {};
+        it.iItem = i;
+        it.pszName = name;
+        it.cchName = sizeof name;
+        EXPECT_TRUE(SendMessageA(picture, WM_QV_ACCQUERY, QVACC_ITEM, (LPARAM)&it));
+        EXPECT_EQ((DWORD)ROLE_SYSTEM_STATICTEXT, it.dwRole);
+        read.push_back(name);
+    }
+    ASSERT_GE(read.size(), 3u);
+    EXPECT_EQ("Cards: 40", read[0]);
+    EXPECT_EQ("destiny light dark", read[1]);
+    EXPECT_TRUE(has(read, "3 0 37")) << "destiny 3: Dark Lancer's 37";
+
+    /* the window's size: the picture follows */
+    MoveWindow(hDlg, 300, 60, 420, 330, TRUE);
+    QvPumpMessages();
+    GetClientRect(hDlg, &rcClient);
+    shown = ControlRect(IDC_DECKINFO_PICTURE);
+    EXPECT_EQ(rcClient.right, shown.right);
+    EXPECT_EQ(rcClient.bottom, shown.bottom);
+
+    /* the test draw writes the list, which shows until the next refresh */
+    TestDraw(hDlg);
+    EXPECT_GT(ControlRect(IDC_DECKINFO_LIST).bottom, g_nRowHeight);
+    EXPECT_EQ(0, ControlRect(IDC_DECKINFO_PICTURE).right);
+    RefreshDeckInfo(hDlg);
+    EXPECT_EQ(0, ControlRect(IDC_DECKINFO_LIST).right);
+    EXPECT_EQ(rcClient.bottom, ControlRect(IDC_DECKINFO_PICTURE).bottom);
+
+    /* an empty visible list: "no cards" */
+    g_nVisible = 0;
+    EXPECT_EQ(0, RefreshDeckInfo(hDlg));
+    EXPECT_EQ("no cards", Caption());
+    EXPECT_EQ(std::vector<std::string>{"no cards"}, paintedTexts());
+
+    /* another view has the list back */
+    g_idStatsView = VIEW_DECK_DETAIL;
+    LayoutDeckInfo(hDlg, 0);
+    EXPECT_EQ(rcClient.bottom, ControlRect(IDC_DECKINFO_LIST).bottom);
+    EXPECT_EQ(0, ControlRect(IDC_DECKINFO_PICTURE).right);
+}
+
 /* A size change lays out for the current view; a move records the rectangle. */
 TEST_F(DeckInfoDlgTest, SizeAndMove)
 {
@@ -312,7 +410,7 @@ TEST_F(DeckInfoDlgTest, FontFollowsTheViewOptions)
     SendMessageA(hDlg, WM_USER, 1, 0);
     HFONT second = g_hfontEdit;
     EXPECT_NE(first, second);
-    for (int id : {IDC_DECKINFO_CAPTION, IDC_DECKINFO_LIST, IDC_DECKINFO_NOTES})
+    for (int id : {IDC_DECKINFO_CAPTION, IDC_DECKINFO_LIST, IDC_DECKINFO_NOTES, IDC_DECKINFO_PICTURE})
         EXPECT_EQ((LRESULT)second, SendDlgItemMessageA(hDlg, id, WM_GETFONT, 0, 0)) << id;
     LOGFONTA lf;
     ASSERT_NE(0, GetObjectA(second, sizeof lf, &lf));

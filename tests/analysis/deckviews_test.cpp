@@ -119,6 +119,7 @@ TEST_F(DeckViewTest, ViewsWithoutRowsAddNothing)
 {
     EXPECT_TRUE(ViewRows(VIEW_FIND_RESULTS).empty());
     EXPECT_TRUE(ViewRows(VIEW_DECK_NOTES).empty());
+    EXPECT_TRUE(ViewRows(VIEW_CHARTS).empty()) << "a picture in place of rows";
     EXPECT_TRUE(ViewRows(12345).empty());
 }
 
@@ -130,7 +131,8 @@ TEST_F(DeckViewTest, Titles)
         {40075, "Card Probabilities"},   {40076, "Character Statistics"},
         {40077, "Location Statistics"},  {40078, "Ship/Vehicle Statistics"},
         {40079, "Interrupt/Effect Statistics"}, {40080, "Weapon/Device Statistics"},
-        {40089, "Deck Notes"},           {40001, "Deck Information"},
+        {40240, "Deck Charts"},          {40089, "Deck Notes"},
+        {40001, "Deck Information"},
     };
     for (const auto &t : titles)
         EXPECT_STREQ(t.second, StatsViewTitle(t.first)) << t.first;

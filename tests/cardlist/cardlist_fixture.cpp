@@ -1,6 +1,7 @@
 /* cardlist_fixture.cpp - the card list test window, the in-memory card table and the
  * message and draw-record helpers of the card list tests. */
 #include "cardlist_fixture.h"
+#include "common/cardcolors.h"
 
 #include <cstring>
 

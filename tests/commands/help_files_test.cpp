@@ -83,7 +83,7 @@ TEST(HelpFiles, ManualNamesEveryMenuCommandKeyAndFile)
         EXPECT_NE(text.find(item), std::string::npos) << "menu item \"" << item << "\"";
 
     const char *keys[] = {"Ctrl+F", "Ctrl+J", "Ctrl+N", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "F2", "F3", "F4", "F5", "F6", "F7", "F8",
-                          "F9", "F10", "F11", "F12", "Shift+Enter", "Insert", "Delete"};
+                          "F9", "F10", "F11", "F12", "Shift+F3", "Shift+Enter", "Insert", "Delete"};
     for (const char *key : keys)
         EXPECT_NE(text.find(key), std::string::npos) << "key " << key;
 
@@ -166,9 +166,10 @@ std::map<std::string, std::string> ProgramShortcuts()
     return keys;
 }
 
-/* Keys a page writes as shortcut keys: Ctrl+, Alt+ or Shift+ with a letter or Enter, and
- * the function keys. */
-const std::regex kShortcutKey("\\b((?:Ctrl\\+|Alt\\+|Shift\\+)+(?:[A-Z]\\b|Enter)|F(?:1[0-2]|[1-9])\\b)");
+/* Keys a page writes as shortcut keys: Ctrl+, Alt+ or Shift+ with a letter, Enter or a
+ * function key, and the function keys. */
+const std::regex kShortcutKey(
+    "\\b((?:Ctrl\\+|Alt\\+|Shift\\+)+(?:[A-Z]\\b|Enter|F(?:1[0-2]|[1-9])\\b)|F(?:1[0-2]|[1-9])\\b)");
 
 TEST(HelpFiles, EveryKeyThePagesNameIsTheShortcutOfTheCommandTheyNameIt)
 {

@@ -1,21 +1,25 @@
 /* output_commands_test.cpp - Send Stats to and Print Deck to in the whole program: the
  * report of the view shown (also when the notes are shown) and of a search on the
- * clipboard, in a saved file and on paper (a PDF read back), the marks made blanks,
+ * clipboard, in a saved file and on paper (a PDF read back), the charts as a PNG file and
+ * a printed page, the marks made blanks,
  * "stats.tmp" gone and "print.out" gone or kept by destination; the Print Deck To dialog
  * with its options, the deck notes whole in a listing; failures the user is told of. */
 #include "commands_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 
 #include "analysis/deckinfo.h"
+#include "analysis/picture.h"
 #include "analysis/reports.h"
 #include "analysis/textfile_dialog.h"
 #include "decks/deckfile_state.h"
 #include "analysis/textoutput.h"
 #include "support/pdf_text.h"
+#include "support/program/png_image.h"
 #include "support/save_faults.h"
 
 namespace {
@@ -155,6 +159,84 @@ TEST_F(OutputCommands, ReportToPrinter)
     EXPECT_EQ((std::vector<std::string>{"Deck Detail", "Cards: 3", "    number card", "         2 Alpha Pilot",
                                         "         1 Echo Officer"}),
               pages[0]);
+}
+
+/* The charts: to a file as a PNG picture of the deck (or, named ".txt", as their figures'
+ * text, which the clipboard gets too), to the printer as a picture on one page. */
+TEST_F(OutputCommands, ChartsGoToAFileAsAPictureAndToThePrinterOnOnePage)
+{
+    Command(IDM_STATS_CHARTS);
+    QvScriptFileDialogAnswers({dir->file("deck charts.png")});
+    Command(IDM_STATS_TOFILE);
+    EXPECT_TRUE(Messages().empty());
+    std::string saved = dir->read("deck charts.png");
+    PngImage png = ReadPng(saved);
+    ASSERT_TRUE(png.ok);
+    EXPECT_EQ(PICTURE_WIDTH, png.w);
+    EXPECT_EQ(PICTURE_HEIGHT, png.h);
+    EXPECT_EQ(RGB(255, 255, 255), png.At(1, 1));
+    long shaded = 0, white = 0;
+    for (int y = 0; y < png.h; y++)
+        for (int x = 0; x < png.w; x++)
+            shaded += png.At(x, y) == RGB(232, 232, 232), white += png.At(x, y) == RGB(255, 255, 255);
+    EXPECT_GT(shaded, 1000) << "the dark side's bar of Echo Officer";
+    EXPECT_GT(white, png.w * png.h / 2);
+    std::string drawn;
+    ASSERT_EQ(1, PicturePng(IDM_STATS_CHARTS, &drawn));
+    EXPECT_TRUE(drawn == saved) << "the file holds the picture of the deck";
+    EXPECT_FALSE(dir->exists(STATS_TEMP_FILE_NAME));
+
+    QvScriptFileDialogAnswers({dir->file("deck charts.txt")});
+    Command(IDM_STATS_TOFILE);
+    std::string text = dir->read("deck charts.txt");
+    EXPECT_EQ(0u, text.find("Deck Charts\r\nCards: 3\r\n   destiny      light       dark\r\n")) << text;
+    EXPECT_NE(text.find("\r\n         2          2          1\r\n"), std::string::npos) << "destiny 2: two light, one dark";
+    Command(IDM_STATS_TOCLIPBOARD);
+    EXPECT_EQ(text, QvClipboardText());
+
+    std::string pdf = dir->file("charts.pdf");
+    QvScriptPrintDialog(true, pdf, 2, true);
+    Command(IDM_STATS_TOPRINTER);
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(1u, QvPrintLog().size());
+    const QvPrintJob &job = QvPrintLog()[0];
+    EXPECT_TRUE(job.ended);
+    ASSERT_EQ(2u, job.pages.size()) << "two copies of the one page";
+    std::vector<std::string> texts;
+    for (const QvPrintedText &t : job.pages[0])
+        texts.push_back(t.text);
+    for (const char *t : {"destiny", "light side", "card types", "other", "character", "16"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+    EXPECT_EQ(2, PdfPageCount(pdf));
+    auto pages = PdfPageLines(pdf);
+    ASSERT_FALSE(pages.empty());
+    std::string page;
+    for (const std::string &line : pages[0])
+        page += line + "\n";
+    EXPECT_NE(page.find("destiny"), std::string::npos) << page;
+    EXPECT_NE(page.find("chance of at least one in the first n cards"), std::string::npos) << page;
+
+    QvScriptPrintDialog(true, dir->file("no such folder/charts.pdf"));
+    Command(IDM_STATS_TOPRINTER);
+    EXPECT_EQ(std::vector<std::string>{"Could not print the picture on the chosen printer!"}, Messages());
+}
+
+/* The PNG file the user chose is saved safely, as every file the program writes. */
+TEST_F(OutputCommands, SavedPictureSurvivesEveryFailureOfTheDisk)
+{
+    Command(IDM_STATS_CHARTS);
+    SaveUnderTest t;
+    t.path = dir->file("charts.png");
+    t.oldBytes = "an older picture";
+    t.told = "Could not write file " + t.path + "!";
+    t.toldSaved = SavedButNotConfirmed(t.path);
+    t.prepare = [&] {
+        dir->write("charts.png", t.oldBytes);
+        QvScriptFileDialogAnswers({t.path});
+    };
+    t.save = [&] { SavePictureAs(hwnd, IDM_STATS_CHARTS); };
+    EXPECT_GE(CheckSaveUnderEveryFailure(t), 4);
+    EXPECT_TRUE(ReadPng(dir->read("charts.png")).ok);
 }
 
 /* A report or listing that cannot be written, saved or put on the clipboard is reported,

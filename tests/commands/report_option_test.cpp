@@ -1,6 +1,7 @@
 /* report_option_test.cpp - the program file run with --report on a deck of the test cards:
  * its standard output the very bytes Send Stats to and Print Deck to put on the clipboard
- * in the running program (two views, a range style, the listing with its options), and
+ * in the running program (two views, a range style, the listing with its options, the
+ * charts, whose --png file is the picture Send Stats to saves), and
  * its messages and exit statuses for a deck, view or data folder that cannot be used. */
 #include "commands_fixture.h"
 
@@ -14,8 +15,10 @@
 #include <vector>
 
 #include "analysis/deckinfo.h"
+#include "analysis/picture.h"
 #include "decks/deckfiles.h"
 #include "shell/cmdline.h"
+#include "support/program/png_image.h"
 
 namespace {
 
@@ -86,6 +89,41 @@ TEST_F(ReportOption, TheViewsAreWhatSendStatsSends)
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, expected);
     EXPECT_EQ(dir->read(INI_FILE_NAME).find("Range=40051"), std::string::npos);
+}
+
+/* The charts: their figures as Send Stats to puts them on the clipboard, and with --png
+ * the picture Send Stats to > File saves, written through the safe save; a file that cannot
+ * be written is said on the standard error. */
+TEST_F(ReportOption, TheChartsAreTheirFiguresOrWithPngThePicture)
+{
+    std::string expected = SendStats(IDM_STATS_CHARTS);
+    ASSERT_EQ(expected.rfind("Deck Charts\r\nCards: 7\r\n", 0), 0u) << expected;
+    ProgramRun r = Program("--report charts 'my deck.deck'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, expected);
+
+    QvScriptFileDialogAnswers({dir->file("saved.png")});
+    Command(IDM_STATS_TOFILE);
+    std::string saved = dir->read("saved.png");
+    ASSERT_TRUE(ReadPng(saved).ok);
+    r = Program("--report charts --png 'my charts.png' 'my deck.deck'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    std::string written = dir->read("my charts.png");
+    PngImage png = ReadPng(written);
+    ASSERT_TRUE(png.ok);
+    EXPECT_EQ(PICTURE_WIDTH, png.w);
+    EXPECT_EQ(PICTURE_HEIGHT, png.h);
+    EXPECT_TRUE(written == saved) << "the picture the running program saves";
+
+    r = Program("--report charts --png 'no such folder/c.png' 'my deck.deck'");
+    EXPECT_EQ(r.status, CMDLINE_EXIT_OUTPUT);
+    EXPECT_NE(r.err.find("Could not write file no such folder/c.png!"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("The system cannot find the path specified."), std::string::npos) << r.err;
+    r = Program("--report summary --png c.png 'my deck.deck'");
+    EXPECT_EQ(r.status, CMDLINE_EXIT_USAGE);
+    EXPECT_FALSE(dir->exists("c.png"));
 }
 
 /* The listing's first line ends in the date and time of its making: both listings must

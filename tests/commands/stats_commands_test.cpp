@@ -13,7 +13,7 @@ namespace {
 const std::vector<int> kViews = {
     IDM_STATS_DECKDETAIL, IDM_STATS_DECKSUMMARY, IDM_STATS_SETSSUMMARY, IDM_STATS_PROBABILITIES,
     IDM_STATS_CHARACTERS, IDM_STATS_LOCATIONS, IDM_STATS_SHIPS, IDM_STATS_INTERRUPTS,
-    IDM_STATS_WEAPONS, IDM_STATS_DESTINY, IDM_STATS_FINDRESULTS, IDM_TOOLS_DECKNOTES};
+    IDM_STATS_WEAPONS, IDM_STATS_DESTINY, IDM_STATS_CHARTS, IDM_STATS_FINDRESULTS, IDM_TOOLS_DECKNOTES};
 const std::vector<int> kRanges = {IDM_RANGE_LOWMEDHIGH, IDM_RANGE_LOWHIGH, IDM_RANGE_MED};
 
 class StatsCommands : public CommandsTest {
@@ -60,6 +60,26 @@ TEST_F(StatsCommands, FunctionKeysChooseTheirViews)
         EXPECT_EQ(g_idPrevStatsView, c.view);
         EXPECT_EQ(CheckedAmong(kViews), std::vector<int>{c.view});
     }
+}
+
+/* Shift+F3 shows the charts in place of the list, from either window; F3 alone is still
+ * Deck Detail, which has the list back. */
+TEST_F(StatsCommands, ShiftF3ShowsTheChartsInPlaceOfTheList)
+{
+    ASSERT_TRUE(PressAcceleratorHolding(hwnd, accel, hwnd, VK_F3, {VK_SHIFT}));
+    EXPECT_EQ(g_idStatsView, IDM_STATS_CHARTS);
+    EXPECT_EQ(CheckedAmong(kViews), std::vector<int>{IDM_STATS_CHARTS});
+    EXPECT_TRUE(Shows(IDC_DECKINFO_PICTURE));
+    EXPECT_EQ(Area(IDC_DECKINFO_LIST), 0);
+    char title[64] = "";
+    GetWindowTextA(g_hDeckInfo, title, sizeof title);
+    EXPECT_STREQ("Deck Charts", title);
+    ASSERT_TRUE(Press(g_hDeckInfo, VK_F3, false));
+    EXPECT_EQ(g_idStatsView, IDM_STATS_DECKDETAIL);
+    EXPECT_TRUE(Shows(IDC_DECKINFO_LIST));
+    EXPECT_EQ(Area(IDC_DECKINFO_PICTURE), 0);
+    ASSERT_TRUE(PressAcceleratorHolding(hwnd, accel, g_hDeckInfo, VK_F3, {VK_SHIFT}));
+    EXPECT_EQ(g_idStatsView, IDM_STATS_CHARTS);
 }
 
 TEST_F(StatsCommands, CtrlNShowsTheNotesAndCtrlNAgainReturnsToThePreviousView)

@@ -117,7 +117,7 @@ TEST(ProgramResources, MainMenuCommandsUnderTheirMenus)
         {"&Statistics/&Probabilities\tF7", 40075, 0}, {"&Statistics/&Locations\tF9", 40077, 0},
         {"&Statistics/&Characters\tF8", 40076, 0}, {"&Statistics/Ships/&Vehicles\tF10", 40078, 0},
         {"&Statistics/&Interrupts/Effects\tF11", 40079, 0}, {"&Statistics/&Weapons/Devices\tF12", 40080, 0},
-        {"&Statistics/Deck C&omparison", 40221, 0},
+        {"&Statistics/C&harts\tShift+F3", 40240, 0}, {"&Statistics/Deck C&omparison", 40221, 0},
         {"&Statistics/Find Results", 40082, MF_GRAYED},
         {"&Tools/&Test Draw\tF2", 40070, 0}, {"&Tools/&Deck Notes\tCtrl+N", 40089, 0},
         {"&Tools/&Brainiac Calculator...", 40112, 0}, {"&Tools/&Mass Add/Remove...", 40084, 0},
@@ -213,7 +213,7 @@ TEST(ProgramResources, PopupMenuAndAccelerators)
         {FVIRTKEY, VK_F2, 40070}, {FVIRTKEY, VK_F3, 40072}, {FVIRTKEY, VK_F4, 40073}, {FVIRTKEY, VK_F5, 40081},
         {FVIRTKEY, VK_F6, 40074}, {FVIRTKEY, VK_F7, 40075}, {FVIRTKEY, VK_F8, 40076}, {FVIRTKEY, VK_F9, 40077},
         {FVIRTKEY, VK_F10, 40078}, {FVIRTKEY, VK_F11, 40079}, {FVIRTKEY, VK_F12, 40080},
-        {FVIRTKEY | FSHIFT, VK_RETURN, 40045},
+        {FVIRTKEY | FSHIFT, VK_F3, 40240}, {FVIRTKEY | FSHIFT, VK_RETURN, 40045},
         {FVIRTKEY | FCONTROL | FSHIFT, 'V', 40222}, {FVIRTKEY | FCONTROL | FSHIFT, 'C', 40223},
     };
     ASSERT_EQ(t.nItems, (int)(sizeof keys / sizeof keys[0]));

@@ -105,6 +105,8 @@ TEST(CommandLine, ReportOptions)
         {"--report summary --listing notes mine.deck", "--listing goes with --report listing"},
         {"--report listing --listing notes,,legend mine.deck", "unknown listing option \"\""},
         {"--report listing --listing notes,qty mine.deck", "unknown listing option qty "},
+        {"--report summary --png s.png mine.deck", "--png goes with --report and a view that paints"},
+        {"--png s.png mine.deck", "--png goes with"},
         {"--report decklist --range med mine.deck", "--range goes with"},
         {"--compare old.deck", "--compare needs a deck file"},
         {"--compare old.deck --report summary mine.deck", "--report does not go with --compare"},
@@ -118,7 +120,10 @@ TEST(CommandLine, ReportOptions)
     }
     /* the help names every view, style and option the parser takes */
     std::string help = CommandLineHelpText("");
-    for (const char *name : {"detail, summary, destiny", "weapons, listing, decklist", "--compare FILE",
+    EXPECT_EQ(ParseCommandLine("--report charts --png \"my charts.png\" mine.deck", &cl), CMD_REPORT);
+    EXPECT_EQ(cl.idReportView, IDM_STATS_CHARTS);
+    EXPECT_STREQ(cl.szPngFile, "my charts.png");
+    for (const char *name : {"detail, summary, destiny", "weapons, charts,", "listing, decklist", "--compare FILE",
                              "low-med-high, low-high, med",
                              "qty-first", "by-rarity", "header, none"})
         EXPECT_NE(help.find(name), std::string::npos) << name;

@@ -29,7 +29,12 @@ void PressDialogKey(HWND hDlg, int id, int vk)
 
 bool PressAccelerator(HWND hwndMain, HACCEL accel, HWND target, int vk, bool ctrl)
 {
-    QvSetKeysDown(ctrl ? std::vector<int>{VK_CONTROL} : std::vector<int>{});
+    return PressAcceleratorHolding(hwndMain, accel, target, vk, ctrl ? std::vector<int>{VK_CONTROL} : std::vector<int>{});
+}
+
+bool PressAcceleratorHolding(HWND hwndMain, HACCEL accel, HWND target, int vk, const std::vector<int> &held)
+{
+    QvSetKeysDown(held);
     MSG msg = KeyDown(target, vk);
     bool translated = TranslateAcceleratorA(hwndMain, accel, &msg) != 0;
     QvSetKeysDown({});

@@ -5,6 +5,7 @@
 #define QV_TESTS_KEYBOARD_H
 
 #include <string>
+#include <vector>
 
 #include "win32.h"
 
@@ -18,5 +19,7 @@ void PressDialogKey(HWND hDlg, int id, int vk);
 /* Presses key vk (with Ctrl held when ctrl) in window target, as the message loop of the
  * main window hwndMain sees it; returns whether accelerator table accel translated it. */
 bool PressAccelerator(HWND hwndMain, HACCEL accel, HWND target, int vk, bool ctrl);
+/* The same with the keys held (VK_SHIFT, VK_CONTROL, ...). */
+bool PressAcceleratorHolding(HWND hwndMain, HACCEL accel, HWND target, int vk, const std::vector<int> &held);
 
 #endif
