@@ -501,14 +501,17 @@ printf 'GAME=tarvo;CREATORNAME=QUORVALIN;CREATORVERSION=3.21;VERSION=2.000.1;COM
 undo_pid=$!; pids+=("$undo_pid")
 undo_win="$(pid_window "$undo_pid" '^Quorvalin 3\.5 - undo check\.deck$' 600)" || fail "the undo check's deck did not open"
 undo_title() { xdotool getwindowname "$undo_win" 2>/dev/null; }
-# waits up to 3 s for the title to be "Quorvalin 3.5 - undo check.deck" and $1 (" *" or "")
+# waits up to $2 tenths of a second (30 unless given) for the title to be
+# "Quorvalin 3.5 - undo check.deck" and $1 (" *" or "")
 wait_undo_title() {
-  for _ in $(seq 30); do [ "$(undo_title)" = "Quorvalin 3.5 - undo check.deck$1" ] && return 0; sleep 0.1; done
+  for _ in $(seq "${2:-30}"); do [ "$(undo_title)" = "Quorvalin 3.5 - undo check.deck$1" ] && return 0; sleep 0.1; done
   return 1
 }
-# the card lines of the deck file after Ctrl+S
+# the card lines of the deck file after Ctrl+S, read once the title says the deck is saved
+# (a busy machine can take seconds for the key to arrive and the save to be done)
 saved_cards() {
-  xdotool key --window "$undo_win" ctrl+s; sleep 1
+  xdotool key --window "$undo_win" ctrl+s
+  wait_undo_title '' 150 || fail "Ctrl+S did not save the undo check's deck: $(undo_title)"
   grep -a -v -e '^GAME=' -e '^ENDCARDS' "$undo_deck" | tr -d '\r' || true
 }
 # the text of the Edit menu opened by Alt+E, read from the screen (OCR), then closed
